@@ -1,0 +1,25 @@
+#include "app/Cp1250.h"
+
+#include <windows.h>
+
+namespace {
+constexpr UINT kCodePage = 1250;
+}
+
+std::string ToCp1250(std::wstring_view text) {
+    if (text.empty()) return {};
+    const auto length = static_cast<int>(text.size());
+    const int size = ::WideCharToMultiByte(kCodePage, 0, text.data(), length, nullptr, 0, "?", nullptr);
+    std::string result(static_cast<std::size_t>(size), '\0');
+    ::WideCharToMultiByte(kCodePage, 0, text.data(), length, result.data(), size, "?", nullptr);
+    return result;
+}
+
+std::wstring FromCp1250(std::string_view text) {
+    if (text.empty()) return {};
+    const auto length = static_cast<int>(text.size());
+    const int size = ::MultiByteToWideChar(kCodePage, 0, text.data(), length, nullptr, 0);
+    std::wstring result(static_cast<std::size_t>(size), L'\0');
+    ::MultiByteToWideChar(kCodePage, 0, text.data(), length, result.data(), size);
+    return result;
+}

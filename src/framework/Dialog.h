@@ -1,0 +1,58 @@
+#pragma once
+#include <windows.h>
+
+namespace fw {
+
+class CDataExchange;
+
+// A dialog created from a template, modal or modeless. The object is found through DWLP_USER.
+class CDialog {
+public:
+    CDialog(const CDialog&) = delete;
+    CDialog& operator=(const CDialog&) = delete;
+    virtual ~CDialog();
+
+    // Runs a modal loop; returns the EndDialog result, or -1 when the window could not be made.
+    INT_PTR DoModal(HWND parent);
+    // Creates the window as a modeless dialog; false when that failed.
+    bool Create(HWND parent);
+
+    HWND Hwnd() const noexcept { return m_hwnd; }
+    HWND Item(int id) const noexcept { return ::GetDlgItem(m_hwnd, id); }
+    UINT TemplateId() const noexcept { return m_templateId; }
+    bool IsModal() const noexcept { return m_modal; }
+
+    void EndDialog(INT_PTR result);
+    void DestroyWindow();
+    // Controls to members (save) or members to controls; the dialog's own exchange decides what moves.
+    void UpdateData(bool save);
+
+protected:
+    explicit CDialog(UINT templateId) noexcept : m_templateId(templateId) {}
+
+    // Runs after the members were moved into the controls; return true to let the dialog
+    // manager put the focus on the first control.
+    virtual bool OnInitDialog() { return true; }
+    virtual void DoDataExchange(CDataExchange&) {}
+    // Modal: end with IDOK / IDCANCEL. Modeless: destroy the window.
+    virtual void OnOK();
+    virtual void OnCancel();
+    // The last notification for the window, after the non-client area is gone.
+    virtual void PostNcDestroy() {}
+    // Any message not handled otherwise; return true and set `result` to handle it.
+    virtual bool OnMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result);
+
+    // The message map: filled in by CDialogBase.
+    virtual bool RouteCommand(int id, int code);
+    virtual bool RouteNotify(NMHDR& header, LRESULT& result);
+
+private:
+    static INT_PTR CALLBACK DialogProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
+    INT_PTR HandleMessage(UINT message, WPARAM wParam, LPARAM lParam);
+
+    UINT m_templateId;
+    HWND m_hwnd = nullptr;
+    bool m_modal = false;
+};
+
+}  // namespace fw

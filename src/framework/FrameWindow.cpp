@@ -1,0 +1,57 @@
+#include "framework/FrameWindow.h"
+
+#include <string>
+
+#include "framework/Application.h"
+
+namespace fw {
+
+bool CFrameWindow::LoadFrame(UINT resourceId) {
+    const HINSTANCE instance = ::GetModuleHandleW(nullptr);
+    m_accelerators = ::LoadAcceleratorsW(instance, MAKEINTRESOURCEW(resourceId));
+    wchar_t title[256] = L"";
+    ::LoadStringW(instance, resourceId, title, static_cast<int>(std::size(title)));
+    const HMENU menu = ::LoadMenuW(instance, MAKEINTRESOURCEW(resourceId));
+    const RECT rect{CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT};
+    if (Create(WS_EX_CLIENTEDGE, title, WS_OVERLAPPEDWINDOW, rect, nullptr, menu)) return true;
+    if (menu) ::DestroyMenu(menu);
+    return false;
+}
+
+int CFrameWindow::OnCreate(CREATESTRUCTW&) { return 0; }
+
+bool CFrameWindow::OnCmdMsg(UINT, UINT) { return false; }
+
+void CFrameWindow::SizePaneToClient() {
+    if (const HWND pane = ::GetDlgItem(Hwnd(), kFirstPaneId)) {
+        RECT client{};
+        ::GetClientRect(Hwnd(), &client);
+        ::MoveWindow(pane, 0, 0, client.right, client.bottom, TRUE);
+    }
+}
+
+LRESULT CFrameWindow::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
+    switch (message) {
+    case WM_CREATE:
+        if (OnCreate(*reinterpret_cast<CREATESTRUCTW*>(lParam)) == -1) return -1;
+        SizePaneToClient();
+        return 0;
+    case WM_SIZE:
+        SizePaneToClient();
+        return 0;
+    case WM_SETFOCUS:
+        OnSetFocus();
+        return 0;
+    case WM_COMMAND:
+        if (OnCmdMsg(LOWORD(wParam), HIWORD(wParam))) return 0;
+        break;
+    case WM_DESTROY:
+        if (CApplication::Current() && CApplication::Current()->MainWindow() == this) ::PostQuitMessage(0);
+        break;
+    default:
+        break;
+    }
+    return Default(message, wParam, lParam);
+}
+
+}  // namespace fw

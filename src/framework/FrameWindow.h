@@ -1,0 +1,30 @@
+#pragma once
+#include "framework/Window.h"
+
+namespace fw {
+
+// The identifier of the child that a frame sizes to its client area.
+inline constexpr int kFirstPaneId = 59648;
+
+// A top-level window loaded from one resource id: menu, accelerators and title string.
+class CFrameWindow : public CWindow {
+public:
+    bool LoadFrame(UINT resourceId);
+    HACCEL Accelerators() const noexcept { return m_accelerators; }
+
+protected:
+    // Return -1 to fail the creation.
+    virtual int OnCreate(CREATESTRUCTW& cs);
+    virtual void OnSetFocus() {}
+    // Returns true when the command was handled.
+    virtual bool OnCmdMsg(UINT id, UINT code);
+
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
+
+private:
+    void SizePaneToClient();
+
+    HACCEL m_accelerators = nullptr;
+};
+
+}  // namespace fw

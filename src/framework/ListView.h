@@ -1,0 +1,26 @@
+#pragma once
+#include <windows.h>
+#include <commctrl.h>
+
+#include "framework/Control.h"
+
+namespace fw {
+
+// A list view in report mode.
+class CListView : public CControl {
+public:
+    using CControl::CControl;
+    // The width the list view measures for `text` in its own font.
+    int StringWidth(const std::wstring& text) const {
+        return static_cast<int>(Send(LVM_GETSTRINGWIDTHW, 0, reinterpret_cast<LPARAM>(text.c_str())));
+    }
+    int InsertColumn(int index, const std::wstring& heading, int format, int width) const;
+    int InsertItem(int index, const std::wstring& text) const;
+    void SetItemText(int row, int column, const std::wstring& text) const;
+    std::wstring ItemText(int row, int column) const;
+    int ItemCount() const { return static_cast<int>(Send(LVM_GETITEMCOUNT)); }
+    void DeleteAllItems() const { Send(LVM_DELETEALLITEMS); }
+    int ColumnWidth(int column) const { return static_cast<int>(Send(LVM_GETCOLUMNWIDTH, static_cast<WPARAM>(column))); }
+};
+
+}  // namespace fw

@@ -1,0 +1,3 @@
+#include "snooper/CSnooperDialog.h"
+
+const fw::MessageMap<CSnooperDialog> CSnooperDialog::kMessages{};

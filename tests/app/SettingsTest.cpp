@@ -1,0 +1,107 @@
+#include <windows.h>
+#include <commctrl.h>
+#include <gtest/gtest.h>
+
+#include "app/DemoApp.h"
+#include "app/MainFrame.h"
+#include "resources/resource.h"
+#include "support/DeviceFake.h"
+#include "support/MessageBoxRecorder.h"
+#include "support/ModalAnswerer.h"
+
+namespace {
+
+std::vector<std::wstring> Items(HWND combo) {
+    std::vector<std::wstring> items;
+    for (int i = 0; i < ::SendMessageW(combo, CB_GETCOUNT, 0, 0); ++i) {
+        wchar_t text[32] = L"";
+        ::SendMessageW(combo, CB_GETLBTEXT, static_cast<WPARAM>(i), reinterpret_cast<LPARAM>(text));
+        items.push_back(text);
+    }
+    return items;
+}
+
+}  // namespace
+
+class SettingsTest : public testing::Test {
+protected:
+    void SetUp() override {
+        DeviceFake::Instance().Reset();
+        ASSERT_TRUE(app.CreateMainFrame());
+        DeviceFake::Instance().InstallStartupFunctions(app.m_deviceFunctions);
+    }
+    void TearDown() override {
+        ::DestroyWindow(app.MainWindow()->Hwnd());
+        MSG msg{};
+        while (::PeekMessageW(&msg, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE)) {}
+    }
+    // Opens "Parametry komunikacji" and lets `answer` work the dialog.
+    void ChangeSettings(ModalAnswerer::Answer answer) {
+        modal.Then(std::move(answer));
+        ::SendMessageW(app.MainWindow()->Hwnd(), WM_COMMAND, IDM_PORT_SETTINGS, 0);
+        EXPECT_EQ(modal.Answered(), 1);
+    }
+
+    CDemoApp app;
+    MessageBoxRecorder boxes;
+    ModalAnswerer modal;
+};
+
+TEST_F(SettingsTest, ListsThePortsAndRatesAndPreselectsTheHeldPositions) {
+    app.m_nPortIndex = 3;
+    app.m_nBaudIndex = 1;
+    ChangeSettings([](HWND dialog) {
+        wchar_t caption[32] = L"";
+        ::GetWindowTextW(dialog, caption, 32);
+        EXPECT_STREQ(caption, L"Ustawienia");
+        const HWND port = ::GetDlgItem(dialog, IDC_PORT_SETTINGS_PORT);
+        const HWND baud = ::GetDlgItem(dialog, IDC_PORT_SETTINGS_BAUD_RATE);
+        EXPECT_EQ(Items(port), (std::vector<std::wstring>{L"COM1", L"COM2", L"COM3", L"COM4"}));
+        EXPECT_EQ(Items(baud), (std::vector<std::wstring>{L"2400", L"4800", L"9600", L"19200"}));
+        EXPECT_EQ(::SendMessageW(port, CB_GETCURSEL, 0, 0), 3);
+        EXPECT_EQ(::SendMessageW(baud, CB_GETCURSEL, 0, 0), 1);
+        EXPECT_EQ(::GetWindowLongW(dialog, GWL_STYLE) & WS_SYSMENU, 0);
+        ModalAnswerer::Cancel()(dialog);
+    });
+}
+
+TEST_F(SettingsTest, OkTakesTheSelectionsButNeitherReopensNorSaves) {
+    ChangeSettings(ModalAnswerer::ChooseSettings(2, 3));
+    EXPECT_EQ(app.m_nPortIndex, 2);
+    EXPECT_EQ(app.m_strPortName, L"COM3");
+    EXPECT_EQ(app.m_nBaudIndex, 3);
+    EXPECT_EQ(app.m_nBaudRate, 19200);
+    EXPECT_TRUE(DeviceFake::Instance().Calls().empty());
+}
+
+TEST_F(SettingsTest, CancelAndMissingSelectionsLeaveTheMembersAsTheyWere) {
+    app.m_nPortIndex = 0;
+    app.m_strPortName = L"COM1";
+    app.m_nBaudIndex = 2;
+    app.m_nBaudRate = 9600;
+    ChangeSettings([](HWND dialog) {
+        ::SendDlgItemMessageW(dialog, IDC_PORT_SETTINGS_PORT, CB_SETCURSEL, 1, 0);
+        ModalAnswerer::Cancel()(dialog);
+    });
+    EXPECT_EQ(app.m_strPortName, L"COM1");
+    modal.Then([](HWND dialog) {
+        // Typing into the port box while its list is closed leaves it without a selection.
+        ::SendDlgItemMessageW(dialog, IDC_PORT_SETTINGS_PORT, CB_SETCURSEL, static_cast<WPARAM>(-1), 0);
+        ::SendDlgItemMessageW(dialog, IDC_PORT_SETTINGS_BAUD_RATE, CB_SETCURSEL, 0, 0);
+        ModalAnswerer::PressOk()(dialog);
+    });
+    ::SendMessageW(app.MainWindow()->Hwnd(), WM_COMMAND, IDM_PORT_SETTINGS, 0);
+    EXPECT_EQ(app.m_nPortIndex, 0);
+    EXPECT_EQ(app.m_strPortName, L"COM1");
+    EXPECT_EQ(app.m_nBaudIndex, 0);
+    EXPECT_EQ(app.m_nBaudRate, 2400);
+}
+
+TEST_F(SettingsTest, SavingIncompleteSettingsWritesNothing) {
+    ::RegDeleteTreeW(HKEY_CURRENT_USER, L"Software\\Velnor - BrivantDemo");
+    app.m_nPortIndex = 1;
+    ::SendMessageW(app.MainWindow()->Hwnd(), WM_COMMAND, IDM_SAVE_SETTINGS, 0);
+    HKEY key = nullptr;
+    EXPECT_NE(::RegOpenKeyExW(HKEY_CURRENT_USER, L"Software\\Velnor - BrivantDemo", 0, KEY_READ, &key), ERROR_SUCCESS);
+    EXPECT_TRUE(boxes.Boxes().empty());
+}

@@ -1,0 +1,11 @@
+#pragma once
+#include <windows.h>
+
+namespace fw {
+class CApplication;
+}
+
+// Runs the waiting messages through the program's own loop steps (dialog keys, accelerators).
+void PumpMessages(fw::CApplication& app);
+// Posts a key press (down and up) to `target` and pumps it through the program's loop.
+void PressKey(fw::CApplication& app, HWND target, WPARAM key);

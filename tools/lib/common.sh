@@ -1,0 +1,75 @@
+# Shared by the tools: where things are, and the Wine session that runs the program.
+# shellcheck shell=bash
+REPO_ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
+BUILD_ROOT=${BRIVANT_BUILD_ROOT:-$REPO_ROOT/build}
+export WINEPREFIX=${BRIVANT_WINEPREFIX:-$BUILD_ROOT/wineprefix}
+export WINEDEBUG=${WINEDEBUG:--all}
+export WINEARCH=win64
+
+PACKAGES=(cmake ninja-build g++-mingw-w64-x86-64-posix g++-mingw-w64-i686-posix googletest
+          wine wine64 fonts-wine fonts-liberation xvfb xauth x11-apps imagemagick)
+
+# Installs the Debian packages that are missing (root only, as on the build machines).
+ensure_packages() {
+    local missing=()
+    for package in "${PACKAGES[@]}"; do
+        dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed" || missing+=("$package")
+    done
+    [ ${#missing[@]} -eq 0 ] && return 0
+    echo "Installing: ${missing[*]}"
+    local sudo=""
+    [ "$(id -u)" -eq 0 ] || sudo="sudo"
+    $sudo apt-get update -qq
+    DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
+}
+
+# Configures and builds one architecture: x86_64 or i686.
+build_arch() {
+    local arch=$1; shift
+    cmake -S "$REPO_ROOT" -B "$BUILD_ROOT/$arch" -G Ninja \
+        -DCMAKE_TOOLCHAIN_FILE="$REPO_ROOT/cmake/toolchain-$arch.cmake" "$@" >/dev/null
+    cmake --build "$BUILD_ROOT/$arch"
+}
+
+# A private prefix: a user's own prefix and registry stay untouched. Wine's X11 driver draws
+# the window decorations itself and needs no window manager (which would cost ~2 s per hidden window).
+ensure_prefix() {
+    [ -f "$WINEPREFIX/system.reg" ] && return 0
+    mkdir -p "$WINEPREFIX"
+    wineboot -i >/dev/null 2>&1
+    wine reg add 'HKCU\Software\Wine\X11 Driver' /v Decorated /t REG_SZ /d N /f >/dev/null 2>&1
+    wine reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /t REG_SZ /d N /f >/dev/null 2>&1
+}
+
+# Starts Xvfb and a persistent wineserver (a Wine process then starts in ~0.1 s, not ~3 s).
+# Sets DISPLAY; stop_wine_session stops exactly what this started.
+start_wine_session() {
+    SESSION_XVFB_PID=""
+    SESSION_WINESERVER_PID=""
+    if [ -z "${DISPLAY:-}" ] || [ -n "${BRIVANT_OWN_DISPLAY:-}" ]; then
+        local number=$((90 + RANDOM % 400))
+        while [ -e "/tmp/.X${number}-lock" ]; do number=$((number + 1)); done
+        Xvfb ":$number" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
+        SESSION_XVFB_PID=$!
+        export DISPLAY=":$number"
+        for _ in $(seq 50); do [ -e "/tmp/.X11-unix/X$number" ] && break; sleep 0.1; done
+    fi
+    mkdir -p "$WINEPREFIX"
+    wineserver -f -p >/dev/null 2>&1 &
+    SESSION_WINESERVER_PID=$!
+    ensure_prefix
+    export BRIVANT_WINE_SESSION=1
+}
+
+stop_wine_session() {
+    if [ -n "${SESSION_WINESERVER_PID:-}" ]; then
+        # Ends the prefix's Wine processes (services included) and then the server itself.
+        wineserver -k 2>/dev/null
+        kill "$SESSION_WINESERVER_PID" 2>/dev/null
+        wait "$SESSION_WINESERVER_PID" 2>/dev/null
+    fi
+    [ -n "${SESSION_XVFB_PID:-}" ] && kill "$SESSION_XVFB_PID" 2>/dev/null && wait "$SESSION_XVFB_PID" 2>/dev/null
+    SESSION_WINESERVER_PID=""
+    SESSION_XVFB_PID=""
+    return 0
+}
