@@ -1,7 +1,8 @@
 #pragma once
+#include "framework/Button.h"
 #include "routing/CommandDialog.h"
 
-// Not yet built beyond opening and closing.
+// Programs the receipt header, optionally with the cash register number and the cashier.
 class CLBSETHDRdialog final : public CCommandDialog<CLBSETHDRdialog> {
 public:
     static constexpr UINT kTemplateId = 138;
@@ -14,4 +15,15 @@ public:
 
 private:
     bool OnInitDialog() override;
+    void OnDefaults();
+    void OnSend();
+    void OnRegisterOnClicked();
+
+    fw::CControl m_grpRegister;
+    fw::CControl m_stCashier;
+    fw::CControl m_stRegisterNo;
+    fw::CControl m_edHeader;
+    fw::CControl m_edCashier;
+    fw::CControl m_edRegisterNo;
+    fw::CButton m_chkRegister;
 };

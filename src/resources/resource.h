@@ -43,9 +43,54 @@
 
 // ---- Dialog 138: receipt header (LBSETHDR) ----
 #define IDD_LBSETHDR                    138
+#define IDC_LBSETHDR_SEND               1064    // "&Wyślij"
+#define IDC_LBSETHDR_REGISTER_NO        1117
+#define IDC_LBSETHDR_CASHIER            1118
+#define IDC_LBSETHDR_REGISTER_NO_LABEL  1119
+#define IDC_LBSETHDR_CASHIER_LABEL      1120
+#define IDC_LBSETHDR_DEFAULTS           1134    // "Wart. domyśl."
+#define IDC_LBSETHDR_REGISTER_GROUP     1136
+#define IDC_LBSETHDR_REGISTER_ON        1137
+#define IDC_LBSETHDR_HEADER             1138
+#define IDC_LBSETHDR_HEADER_GROUP       1139
 
 // ---- Dialog 137: VAT rates (LBSETPTU) ----
 #define IDD_LBSETPTU                    137
+#define IDC_LBSETPTU_SEND               1064    // "&Wyślij"
+#define IDC_LBSETPTU_EXEMPT_A           1097
+#define IDC_LBSETPTU_RATE_A             1099
+#define IDC_LBSETPTU_RATE_B             1100
+#define IDC_LBSETPTU_EXEMPT_B           1101
+#define IDC_LBSETPTU_RATE_C             1103
+#define IDC_LBSETPTU_EXEMPT_C           1104
+#define IDC_LBSETPTU_RATE_D             1106
+#define IDC_LBSETPTU_EXEMPT_D           1107
+#define IDC_LBSETPTU_RATE_E             1109
+#define IDC_LBSETPTU_EXEMPT_E           1110
+#define IDC_LBSETPTU_RATE_F             1112
+#define IDC_LBSETPTU_EXEMPT_F           1113
+#define IDC_LBSETPTU_RATE_G             1115
+#define IDC_LBSETPTU_EXEMPT_G           1116
+#define IDC_LBSETPTU_REGISTER_NO        1117
+#define IDC_LBSETPTU_CASHIER            1118
+#define IDC_LBSETPTU_REGISTER_NO_LABEL  1119
+#define IDC_LBSETPTU_CASHIER_LABEL      1120
+#define IDC_LBSETPTU_LABEL_A            1121
+#define IDC_LBSETPTU_LABEL_B            1122
+#define IDC_LBSETPTU_LABEL_C            1123
+#define IDC_LBSETPTU_LABEL_D            1124
+#define IDC_LBSETPTU_LABEL_E            1125
+#define IDC_LBSETPTU_LABEL_F            1126
+#define IDC_LBSETPTU_LABEL_G            1127
+#define IDC_LBSETPTU_COUNT_LABEL        1131
+#define IDC_LBSETPTU_COUNT              1132    // the up-down's buddy
+#define IDC_LBSETPTU_COUNT_SPIN         1133
+#define IDC_LBSETPTU_DEFAULTS           1134    // "Wart. domyśl."
+#define IDC_LBSETPTU_REGISTER_GROUP     1136
+#define IDC_LBSETPTU_REGISTER_ON        1137
+#define IDC_LBSETPTU_DATE_GROUP         1138
+#define IDC_LBSETPTU_DATE_ON            1139
+#define IDC_LBSETPTU_DATE               1142
 
 // ---- Dialog 132: transaction start (LBTRSHDR) ----
 #define IDD_LBTRSHDR                    132

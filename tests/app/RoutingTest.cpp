@@ -59,6 +59,8 @@ protected:
         DeviceFake::Instance().Reset();
         ASSERT_TRUE(app.CreateMainFrame());
         DeviceFake::Instance().InstallStartupFunctions(app.m_deviceFunctions);
+        // The VAT rate dialog reads the printer's clock as it opens.
+        app.m_deviceFunctions.LBSENDCK = [](LBSENDCK_PARAMS*) { return DeviceFake::Instance().Record("LBSENDCK"); };
         app.m_bNewCommandSet = 1;
         app.m_hMailslot.reset(::CreateMailslotW(kMailslotName, 0, MAILSLOT_WAIT_FOREVER, nullptr));
         frame = app.MainWindow()->Hwnd();

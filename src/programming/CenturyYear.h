@@ -1,0 +1,10 @@
+#pragma once
+#include <cstdint>
+#include <optional>
+
+// The printer keeps a year as one byte within its century: 0-49 are 2000-2049, 50-99 are 1950-1999.
+
+// The full year of a year byte read from the printer.
+int FullYearOfCenturyByte(std::uint8_t year) noexcept;
+// The byte of a full year; empty outside 1950-2049, which the byte cannot tell apart.
+std::optional<std::uint8_t> CenturyByteOfFullYear(int year) noexcept;
