@@ -1,5 +1,7 @@
 #include "SequenceWriter.h"
 
+#include "framework/UniqueHandle.h"
+
 namespace {
 constexpr wchar_t kMailslotName[] = L"\\\\.\\mailslot\\BrSL_MailSlot";
 // How long the thread waits for more messages before it ends and lets the library go.
@@ -73,22 +75,17 @@ void CSequenceWriter::Run() {
         std::lock_guard lock(m_mutex);
         if (m_queue.empty()) {
             m_threadRunning = false;
-            m_slot.reset();
             return;
         }
     }
 }
 
-// A slot that does not exist drops the message; one that went away is opened afresh once.
+// Opened for each message and closed at once: a held handle would keep the program's
+// mailslot alive after the program closed it, so it could not create it again.
 void CSequenceWriter::Write(const std::string& message) {
-    for (int attempt = 0; attempt < 2; ++attempt) {
-        if (!m_slot) {
-            m_slot.reset(::CreateFileW(kMailslotName, GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
-                                       OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
-            if (!m_slot) return;
-        }
-        DWORD written = 0;
-        if (::WriteFile(m_slot.get(), message.data(), static_cast<DWORD>(message.size()), &written, nullptr)) return;
-        m_slot.reset();
-    }
+    fw::CHandle slot(::CreateFileW(kMailslotName, GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
+                                   OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
+    if (!slot) return;   // nobody listens: the message is dropped
+    DWORD written = 0;
+    ::WriteFile(slot.get(), message.data(), static_cast<DWORD>(message.size()), &written, nullptr);
 }

@@ -5,8 +5,6 @@
 #include <mutex>
 #include <string>
 
-#include "framework/UniqueHandle.h"
-
 // Hands each sequence to the mailslot without ever making the caller wait: the messages go
 // to a thread of their own through a bounded queue that drops the oldest when full.
 class CSequenceWriter {
@@ -29,5 +27,4 @@ private:
     bool m_threadRunning = false;
     std::size_t m_dropped = 0;
     HANDLE m_wake = nullptr;     // lives as long as the process: the thread may still wait on it
-    fw::CHandle m_slot;          // used by the writer thread only
 };
