@@ -465,8 +465,8 @@ int CVirtualPrinter::FinishReceipt(const SettlementInput& input, const std::vect
     m_roll.Center(L"\x25A0 " + Widen(m_state.uniqueNumber));
     m_roll.Rule(L'=');
     m_roll.Line(L"");
-    m_roll.Feed();
 
+    // Recorded before it comes out of the printer: a crash may lose a printout, never a sale.
     for (std::size_t i = 0; i < s.letterTotals.size(); ++i) m_state.dayTotals[i] += s.letterTotals[i];
     ++m_state.receiptNumber;
     ++m_state.dayReceipts;
@@ -480,6 +480,7 @@ int CVirtualPrinter::FinishReceipt(const SettlementInput& input, const std::vect
     }
     m_receipt.reset();
     SaveState();
+    m_roll.Feed();
     return vp::kOk;
 }
 
@@ -518,7 +519,6 @@ int CVirtualPrinter::DailyReport(const LBDAYREP_PARAMS& params) {
     m_roll.LeftRight(FromCaller(params.registerNo), FromCaller(params.cashier));
     m_roll.Rule(L'=');
     m_roll.Line(L"");
-    m_roll.Feed();
 
     m_state.dayReceipts = 0;
     m_state.dayCancellations = 0;
@@ -526,6 +526,7 @@ int CVirtualPrinter::DailyReport(const LBDAYREP_PARAMS& params) {
     m_state.dayCancellationTotal = CDecimal();
     m_state.dayTotals = {};
     SaveState();
+    m_roll.Feed();
     return vp::kOk;
 }
 
