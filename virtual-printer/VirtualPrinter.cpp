@@ -311,7 +311,8 @@ int CVirtualPrinter::EndTransaction(const LBTRXEND1_PARAMS& p) {
     if (!m_receipt) return vp::kNoTransaction;
     if (p.registerNo == nullptr || p.cashier == nullptr) return vp::kMissingArgument;
     if (p.hasSystemNumber && p.systemNumber == nullptr) return vp::kMissingArgument;
-    if (p.lineCount > 3 || p.paymentCount > 5 || p.discountKind > 4) return p.discountKind > 4 ? vp::kBadDiscount : vp::kBadArgument;
+    if (p.discountKind > 4) return vp::kBadDiscount;
+    if (p.lineCount > 3 || p.paymentCount > 5) return vp::kBadArgument;
     std::vector<std::wstring> extraLines;
     if (p.lineCount > 0) {
         if (p.lines == nullptr) return vp::kMissingArgument;

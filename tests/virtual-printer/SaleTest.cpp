@@ -134,6 +134,17 @@ TEST_F(SaleTest, AcceptsDiscountsChangeAndCashThatAddUp) {
         {"cash with change", [](auto&, auto& e) { e.record.paymentCount = 1; e.record.hasPaid = 1; e.record.paid.text = "5";
                                                   e.record.hasChange = 1; e.record.change.text = "3"; },
          "Reszta", "3.00"},
+        {"deposit taken with the end", [](auto&, auto& e) {
+             static const char* numbers[] = {"7"};
+             static const LB_VALUE quantities[] = {{0, "2"}};
+             static const LB_VALUE amounts[] = {{0, "5.00"}};
+             e.record.depositTakenCount = 1;
+             e.record.depositTakenNumbers = numbers;
+             e.record.depositTakenQuantities = quantities;
+             e.record.depositTakenAmounts = amounts;
+             e.record.dsp.text = "17";
+         },
+         "Kaucja pobrana nr 7", "5.00"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
