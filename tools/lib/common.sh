@@ -24,11 +24,16 @@ ensure_packages() {
 }
 
 # Configures and builds one architecture: x86_64 or i686.
+# Extra arguments: configure options (-D...) and, after --target, the targets to build.
 build_arch() {
     local arch=$1; shift
+    local options=() targets=()
+    while [ $# -gt 0 ]; do
+        if [ "$1" = "--target" ]; then targets+=("$2"); shift 2; else options+=("$1"); shift; fi
+    done
     cmake -S "$REPO_ROOT" -B "$BUILD_ROOT/$arch" -G Ninja \
-        -DCMAKE_TOOLCHAIN_FILE="$REPO_ROOT/cmake/toolchain-$arch.cmake" "$@" >/dev/null
-    cmake --build "$BUILD_ROOT/$arch"
+        -DCMAKE_TOOLCHAIN_FILE="$REPO_ROOT/cmake/toolchain-$arch.cmake" "${options[@]}" >/dev/null
+    cmake --build "$BUILD_ROOT/$arch" ${targets[@]/#/--target }
 }
 
 # A private prefix: a user's own prefix and registry stay untouched. Wine's X11 driver draws
@@ -64,11 +69,14 @@ start_wine_session() {
 stop_wine_session() {
     if [ -n "${SESSION_WINESERVER_PID:-}" ]; then
         # Ends the prefix's Wine processes (services included) and then the server itself.
-        wineserver -k 2>/dev/null
-        kill "$SESSION_WINESERVER_PID" 2>/dev/null
-        wait "$SESSION_WINESERVER_PID" 2>/dev/null
+        wineserver -k 2>/dev/null || true
+        kill "$SESSION_WINESERVER_PID" 2>/dev/null || true
+        wait "$SESSION_WINESERVER_PID" 2>/dev/null || true
     fi
-    [ -n "${SESSION_XVFB_PID:-}" ] && kill "$SESSION_XVFB_PID" 2>/dev/null && wait "$SESSION_XVFB_PID" 2>/dev/null
+    if [ -n "${SESSION_XVFB_PID:-}" ]; then
+        kill "$SESSION_XVFB_PID" 2>/dev/null || true
+        wait "$SESSION_XVFB_PID" 2>/dev/null || true
+    fi
     SESSION_WINESERVER_PID=""
     SESSION_XVFB_PID=""
     return 0

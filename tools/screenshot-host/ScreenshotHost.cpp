@@ -1,0 +1,90 @@
+// Opens the main window, or one window of it by its command, with a device library that
+// answers every call with success, and prints the window's screen rectangle for tools/screenshot.
+#include <windows.h>
+
+#include <cstdio>
+#include <cwchar>
+#include <string>
+
+#include "app/DemoApp.h"
+#include "app/MainFrame.h"
+
+namespace {
+
+// Any signature may call this: the caller removes the arguments.
+int __cdecl Succeed() { return 0; }
+
+void AnswerEverything(DeviceFunctionTable& table) {
+    for (const DeviceExport& entry : DeviceExports()) entry.store(table, reinterpret_cast<void (*)()>(&Succeed));
+}
+
+// The newest visible dialog of this thread other than the main window.
+HWND FindDialog() {
+    HWND found = nullptr;
+    ::EnumThreadWindows(
+        ::GetCurrentThreadId(),
+        [](HWND hwnd, LPARAM result) -> BOOL {
+            wchar_t className[16] = L"";
+            ::GetClassNameW(hwnd, className, 16);
+            if (wcscmp(className, L"#32770") == 0 && ::IsWindowVisible(hwnd)) {
+                *reinterpret_cast<HWND*>(result) = hwnd;
+                return FALSE;
+            }
+            return TRUE;
+        },
+        reinterpret_cast<LPARAM>(&found));
+    return found;
+}
+
+void PrintRect(HWND hwnd) {
+    ::RedrawWindow(hwnd, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN | RDW_UPDATENOW);
+    RECT rect{};
+    ::GetWindowRect(hwnd, &rect);
+    std::printf("RECT %ld %ld %ld %ld\n", rect.left, rect.top, rect.right, rect.bottom);
+    std::fflush(stdout);
+}
+
+}  // namespace
+
+int wmain(int argc, wchar_t** argv) {
+    const UINT command = argc > 1 ? static_cast<UINT>(std::wcstoul(argv[1], nullptr, 10)) : 0;
+    const bool older = argc > 2 && std::wcscmp(argv[2], L"older") == 0;
+
+    CDemoApp app;
+    if (!app.CreateMainFrame()) return 1;
+    AnswerEverything(app.m_deviceFunctions);
+    app.m_bNewCommandSet = older ? 0 : 1;
+    app.m_hMailslot.reset(::CreateMailslotW(kMailslotName, 0, MAILSLOT_WAIT_FOREVER, nullptr));
+    app.Frame()->TrimMenuToCommandSet();
+    const HWND frame = app.MainWindow()->Hwnd();
+    ::MoveWindow(frame, 0, 0, 640, 420, TRUE);
+
+    HWND shown = frame;
+    if (command != 0) {
+        // A modal dialog runs its own loop: print its rectangle from inside it.
+        ::SetTimer(nullptr, 0, 300, [](HWND, UINT, UINT_PTR id, DWORD) {
+            if (const HWND dialog = FindDialog()) {
+                ::KillTimer(nullptr, id);
+                // Beside the main window. Under Xvfb without a window manager, Wine leaves a
+                // dialog that first appears over its owner unpainted until it moves.
+                ::SetWindowPos(dialog, HWND_TOP, 650, 0, 0, 0, SWP_NOSIZE);
+                PrintRect(dialog);
+            }
+        });
+        ::PostMessageW(frame, WM_COMMAND, command, 0);
+    } else {
+        ::UpdateWindow(frame);
+        PrintRect(shown);
+    }
+    MSG msg{};
+    const DWORD end = ::GetTickCount() + 30000;
+    while (::GetTickCount() < end) {
+        while (::PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
+            if (app.PreTranslateMessage(msg)) continue;
+            ::TranslateMessage(&msg);
+            ::DispatchMessageW(&msg);
+        }
+        ::MsgWaitForMultipleObjects(0, nullptr, FALSE, 20, QS_ALLINPUT);
+    }
+    return 0;
+}
