@@ -145,3 +145,255 @@ static_assert(offsetof(LBTRSLN_PARAMS, price) == 15 && offsetof(LBTRSLN_PARAMS, 
 static_assert(offsetof(LBTRSLN_PARAMS, discountValue) == 31);
 static_assert(offsetof(LBDEP_PARAMS, number) == 8 && offsetof(LBDEP_PARAMS, quantity) == 12);
 #endif
+
+// ---- Records of the sale end, the reports and the fiscal memory ----
+
+#pragma pack(push, 1)
+
+// Closes the open receipt on the current command set; handed to LBTRXEND1.
+struct LBTRXEND1_PARAMS {
+    std::uint8_t lineCount;
+    std::uint8_t fixed1;
+    std::uint8_t fixed2;
+    std::uint8_t fixed3;
+    std::uint8_t discountKind;
+    std::uint8_t depositTakenCount;
+    std::uint8_t depositReturnedCount;
+    std::uint8_t hasSystemNumber;
+    std::uint8_t paymentCount;
+    std::uint8_t hasChange;
+    std::uint8_t hasPaid;
+    const std::uint8_t* paymentKinds;
+    const char* registerNo;
+    const char* cashier;
+    const char* systemNumber;
+    const char* const* lines;                   // three entries
+    const char* const* paymentNames;
+    const char* const* depositTakenNumbers;
+    const LB_VALUE* depositTakenQuantities;
+    const char* const* depositReturnedNumbers;
+    const LB_VALUE* depositReturnedQuantities;
+    LB_VALUE total;
+    LB_VALUE dsp;
+    LB_VALUE discountValue;
+    LB_VALUE paid;
+    const LB_VALUE* paymentAmounts;             // between paid and change: the library expects it here
+    LB_VALUE change;
+    const LB_VALUE* depositTakenAmounts;
+    const LB_VALUE* depositReturnedAmounts;
+};
+
+// Closes the open receipt on the older command set; handed to O_LBTRXEND.
+struct O_LBTRXEND_PARAMS {
+    std::uint8_t lineCount;
+    std::uint8_t fixed1;
+    std::uint8_t fixed2;
+    std::uint8_t discountKind;   // 0 none, 1 discount, 2 surcharge (a rate in percent)
+    std::uint8_t hasPaid;
+    std::uint8_t hasCard;
+    std::uint8_t hasCheque;
+    std::uint8_t hasVoucher;
+    std::uint8_t hasDepositTaken;
+    std::uint8_t hasDepositReturned;
+    std::uint8_t hasChange;
+    const char* code;
+    const char* const* lines;    // five entries
+    const char* cardName;
+    const char* chequeName;
+    const char* voucherName;
+    LB_VALUE total;
+    LB_VALUE discountValue;
+    LB_VALUE paid;
+    LB_VALUE cardAmount;
+    LB_VALUE chequeAmount;
+    LB_VALUE voucherAmount;
+    LB_VALUE depositTakenAmount;
+    LB_VALUE depositReturnedAmount;
+    LB_VALUE change;
+};
+
+// The cashier shift report, handed to LBCSHREP2.
+struct LBCSHREP2_PARAMS {
+    std::uint8_t depositTakenCount;
+    std::uint8_t depositReturnedCount;
+    std::uint8_t paymentCount;
+    std::uint8_t fixed1;
+    const std::uint8_t* paymentKinds;
+    const char* shift;
+    const char* registerNo;
+    const char* cashier;
+    const char* timeFrom;
+    const char* timeTo;
+    const char* const* paymentNames;
+    const char* const* depositTakenNames;
+    const char* const* depositReturnedNames;
+    LB_VALUE amount1;
+    LB_VALUE amount2;
+    LB_VALUE amount3;
+    LB_VALUE amount4;
+    LB_VALUE amount5;
+    const LB_VALUE* paymentAmounts;
+    LB_VALUE depositTakenSum;
+    const LB_VALUE* depositTakenAmounts;
+    LB_VALUE depositReturnedSum;
+    const LB_VALUE* depositReturnedAmounts;
+    LB_VALUE amount6;
+    std::int32_t number1;
+    std::int32_t number2;
+    std::int32_t number3;
+};
+
+// The daily report, handed to LBDAYREP.
+struct LBDAYREP_PARAMS {
+    std::uint8_t dateFlag;   // 1 when the date below must match the printer's date
+    std::uint8_t year;       // within its century
+    std::uint8_t month;
+    std::uint8_t day;
+    const char* registerNo;
+    const char* cashier;
+};
+
+// The periodic report over a range of dates, handed to LBFSKREP_D.
+struct LBFSKREP_D_PARAMS {
+    std::uint8_t fromYear;   // within its century
+    std::uint8_t fromMonth;
+    std::uint8_t fromDay;
+    std::uint8_t toYear;
+    std::uint8_t toMonth;
+    std::uint8_t toDay;
+    std::uint8_t fixed1;
+    const char* registerNo;
+    const char* cashier;
+};
+
+// The periodic report over a range of daily records, handed to LBFSKREP_R.
+struct LBFSKREP_R_PARAMS {
+    std::uint8_t fixed1;
+    std::int32_t fromRecord;
+    std::int32_t toRecord;
+    const char* registerNo;
+    const char* cashier;
+};
+
+// The cashier report, handed to LBCSHREP.
+struct LBCSHREP_PARAMS {
+    std::uint8_t fixed1;
+    const char* shift;
+    const char* cashier;
+    const char* registerNo;
+};
+
+// Fiscal memory summary, filled by LBFSTRQ24; the texts belong to the library.
+struct LBFSTRQ24_PARAMS {
+    std::int32_t fiscalizationYear;   // the full year
+    std::uint8_t fiscalizationMonth;
+    std::uint8_t fiscalizationDay;
+    std::int32_t dailyRecords;
+    std::int32_t freeRecords;
+    std::int32_t blockedGoods;
+    const char* receiptText[7];
+};
+// Callers reserve more than the library fills.
+inline constexpr std::size_t kLBFSTRQ24_ReservedSize = RecordSize(48, 7);
+
+// Where LBFSTRQ25 positions the fiscal memory reading: the first record at or after this moment.
+struct LBFSTRQ25_PARAMS {
+    std::uint8_t reserved;
+    std::uint8_t year;       // within its century
+    std::uint8_t month;
+    std::uint8_t day;
+    std::uint8_t hour;
+    std::uint8_t minute;
+    std::uint8_t second;
+};
+
+// One fiscal memory record, filled by LBFSTRQ27; which fields count depends on the record kind.
+struct LBFSTRQ27_PARAMS {
+    std::int32_t year;       // the full year
+    std::uint8_t month;
+    std::uint8_t day;
+    std::uint8_t hour;
+    std::uint8_t minute;
+    std::uint8_t second;
+    std::int32_t receipts;         // daily report; the reason of a RAM clear
+    std::int32_t cancellations;    // daily report; the number of a RAM clear
+    std::int32_t databaseChanges;
+    const char* cancellationTotal;
+    const char* totalizerText[7];  // daily report: totalizers; change of rates: the new rates
+};
+// Callers reserve more than the library fills.
+inline constexpr std::size_t kLBFSTRQ27_ReservedSize = RecordSize(57, 8);
+
+#pragma pack(pop)
+
+static_assert(sizeof(LBTRXEND1_PARAMS) == RecordSize(103, 18));
+static_assert(sizeof(O_LBTRXEND_PARAMS) == RecordSize(103, 14));
+static_assert(sizeof(LBCSHREP2_PARAMS) == RecordSize(128, 20));
+static_assert(sizeof(LBDAYREP_PARAMS) == RecordSize(12, 2));
+static_assert(sizeof(LBFSKREP_D_PARAMS) == RecordSize(15, 2));
+static_assert(sizeof(LBFSKREP_R_PARAMS) == RecordSize(17, 2));
+static_assert(sizeof(LBCSHREP_PARAMS) == RecordSize(13, 3));
+static_assert(sizeof(LBFSTRQ24_PARAMS) == RecordSize(46, 7));
+static_assert(kLBFSTRQ24_ReservedSize >= sizeof(LBFSTRQ24_PARAMS));
+static_assert(sizeof(LBFSTRQ25_PARAMS) == 7);
+static_assert(sizeof(LBFSTRQ27_PARAMS) == RecordSize(53, 8));
+static_assert(kLBFSTRQ27_ReservedSize >= sizeof(LBFSTRQ27_PARAMS));
+
+#ifndef _WIN64
+// The 32-bit layout of the records above, field by field.
+static_assert(offsetof(LBTRXEND1_PARAMS, discountKind) == 4 && offsetof(LBTRXEND1_PARAMS, hasSystemNumber) == 7);
+static_assert(offsetof(LBTRXEND1_PARAMS, paymentCount) == 8 && offsetof(LBTRXEND1_PARAMS, hasPaid) == 10);
+static_assert(offsetof(LBTRXEND1_PARAMS, paymentKinds) == 11 && offsetof(LBTRXEND1_PARAMS, registerNo) == 15);
+static_assert(offsetof(LBTRXEND1_PARAMS, cashier) == 19 && offsetof(LBTRXEND1_PARAMS, systemNumber) == 23);
+static_assert(offsetof(LBTRXEND1_PARAMS, lines) == 27 && offsetof(LBTRXEND1_PARAMS, paymentNames) == 31);
+static_assert(offsetof(LBTRXEND1_PARAMS, depositTakenNumbers) == 35);
+static_assert(offsetof(LBTRXEND1_PARAMS, depositTakenQuantities) == 39);
+static_assert(offsetof(LBTRXEND1_PARAMS, depositReturnedNumbers) == 43);
+static_assert(offsetof(LBTRXEND1_PARAMS, depositReturnedQuantities) == 47);
+static_assert(offsetof(LBTRXEND1_PARAMS, total) == 51 && offsetof(LBTRXEND1_PARAMS, dsp) == 59);
+static_assert(offsetof(LBTRXEND1_PARAMS, discountValue) == 67 && offsetof(LBTRXEND1_PARAMS, paid) == 75);
+static_assert(offsetof(LBTRXEND1_PARAMS, paymentAmounts) == 83 && offsetof(LBTRXEND1_PARAMS, change) == 87);
+static_assert(offsetof(LBTRXEND1_PARAMS, depositTakenAmounts) == 95);
+static_assert(offsetof(LBTRXEND1_PARAMS, depositReturnedAmounts) == 99);
+static_assert(offsetof(O_LBTRXEND_PARAMS, discountKind) == 3 && offsetof(O_LBTRXEND_PARAMS, hasPaid) == 4);
+static_assert(offsetof(O_LBTRXEND_PARAMS, hasCard) == 5 && offsetof(O_LBTRXEND_PARAMS, hasVoucher) == 7);
+static_assert(offsetof(O_LBTRXEND_PARAMS, hasDepositReturned) == 9 && offsetof(O_LBTRXEND_PARAMS, hasChange) == 10);
+static_assert(offsetof(O_LBTRXEND_PARAMS, code) == 11 && offsetof(O_LBTRXEND_PARAMS, lines) == 15);
+static_assert(offsetof(O_LBTRXEND_PARAMS, cardName) == 19 && offsetof(O_LBTRXEND_PARAMS, chequeName) == 23);
+static_assert(offsetof(O_LBTRXEND_PARAMS, voucherName) == 27 && offsetof(O_LBTRXEND_PARAMS, total) == 31);
+static_assert(offsetof(O_LBTRXEND_PARAMS, discountValue) == 39 && offsetof(O_LBTRXEND_PARAMS, paid) == 47);
+static_assert(offsetof(O_LBTRXEND_PARAMS, cardAmount) == 55 && offsetof(O_LBTRXEND_PARAMS, chequeAmount) == 63);
+static_assert(offsetof(O_LBTRXEND_PARAMS, voucherAmount) == 71);
+static_assert(offsetof(O_LBTRXEND_PARAMS, depositTakenAmount) == 79);
+static_assert(offsetof(O_LBTRXEND_PARAMS, depositReturnedAmount) == 87 && offsetof(O_LBTRXEND_PARAMS, change) == 95);
+static_assert(offsetof(LBCSHREP2_PARAMS, fixed1) == 3 && offsetof(LBCSHREP2_PARAMS, paymentKinds) == 4);
+static_assert(offsetof(LBCSHREP2_PARAMS, shift) == 8 && offsetof(LBCSHREP2_PARAMS, registerNo) == 12);
+static_assert(offsetof(LBCSHREP2_PARAMS, cashier) == 16 && offsetof(LBCSHREP2_PARAMS, timeFrom) == 20);
+static_assert(offsetof(LBCSHREP2_PARAMS, timeTo) == 24 && offsetof(LBCSHREP2_PARAMS, paymentNames) == 28);
+static_assert(offsetof(LBCSHREP2_PARAMS, depositTakenNames) == 32);
+static_assert(offsetof(LBCSHREP2_PARAMS, depositReturnedNames) == 36);
+static_assert(offsetof(LBCSHREP2_PARAMS, amount1) == 40 && offsetof(LBCSHREP2_PARAMS, amount5) == 72);
+static_assert(offsetof(LBCSHREP2_PARAMS, paymentAmounts) == 80 && offsetof(LBCSHREP2_PARAMS, depositTakenSum) == 84);
+static_assert(offsetof(LBCSHREP2_PARAMS, depositTakenAmounts) == 92);
+static_assert(offsetof(LBCSHREP2_PARAMS, depositReturnedSum) == 96);
+static_assert(offsetof(LBCSHREP2_PARAMS, depositReturnedAmounts) == 104);
+static_assert(offsetof(LBCSHREP2_PARAMS, amount6) == 108 && offsetof(LBCSHREP2_PARAMS, number1) == 116);
+static_assert(offsetof(LBCSHREP2_PARAMS, number2) == 120 && offsetof(LBCSHREP2_PARAMS, number3) == 124);
+static_assert(offsetof(LBDAYREP_PARAMS, day) == 3 && offsetof(LBDAYREP_PARAMS, registerNo) == 4);
+static_assert(offsetof(LBDAYREP_PARAMS, cashier) == 8);
+static_assert(offsetof(LBFSKREP_D_PARAMS, toYear) == 3 && offsetof(LBFSKREP_D_PARAMS, fixed1) == 6);
+static_assert(offsetof(LBFSKREP_D_PARAMS, registerNo) == 7 && offsetof(LBFSKREP_D_PARAMS, cashier) == 11);
+static_assert(offsetof(LBFSKREP_R_PARAMS, fromRecord) == 1 && offsetof(LBFSKREP_R_PARAMS, toRecord) == 5);
+static_assert(offsetof(LBFSKREP_R_PARAMS, registerNo) == 9 && offsetof(LBFSKREP_R_PARAMS, cashier) == 13);
+static_assert(offsetof(LBCSHREP_PARAMS, shift) == 1 && offsetof(LBCSHREP_PARAMS, cashier) == 5);
+static_assert(offsetof(LBCSHREP_PARAMS, registerNo) == 9);
+static_assert(offsetof(LBFSTRQ24_PARAMS, fiscalizationMonth) == 4 && offsetof(LBFSTRQ24_PARAMS, dailyRecords) == 6);
+static_assert(offsetof(LBFSTRQ24_PARAMS, freeRecords) == 10 && offsetof(LBFSTRQ24_PARAMS, blockedGoods) == 14);
+static_assert(offsetof(LBFSTRQ24_PARAMS, receiptText) == 18 && kLBFSTRQ24_ReservedSize == 48);
+static_assert(offsetof(LBFSTRQ25_PARAMS, year) == 1 && offsetof(LBFSTRQ25_PARAMS, second) == 6);
+static_assert(offsetof(LBFSTRQ27_PARAMS, month) == 4 && offsetof(LBFSTRQ27_PARAMS, second) == 8);
+static_assert(offsetof(LBFSTRQ27_PARAMS, receipts) == 9 && offsetof(LBFSTRQ27_PARAMS, cancellations) == 13);
+static_assert(offsetof(LBFSTRQ27_PARAMS, databaseChanges) == 17);
+static_assert(offsetof(LBFSTRQ27_PARAMS, cancellationTotal) == 21);
+static_assert(offsetof(LBFSTRQ27_PARAMS, totalizerText) == 25 && kLBFSTRQ27_ReservedSize == 57);
+#endif

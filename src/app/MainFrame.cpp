@@ -46,8 +46,7 @@ bool CMainFrame::PreCreateWindow(CREATESTRUCTW& cs) {
 
 int CMainFrame::OnCreate(CREATESTRUCTW& cs) {
     if (fw::CFrameWindow::OnCreate(cs) == -1) return -1;
-    const RECT empty{};
-    if (!m_wndClient.Create(0, nullptr, WS_CHILD | WS_VISIBLE | WS_BORDER, empty, Hwnd(),
+    if (!m_wndClient.Create(0, nullptr, WS_CHILD | WS_VISIBLE | WS_BORDER, POINT{}, SIZE{}, Hwnd(),
                             reinterpret_cast<HMENU>(static_cast<INT_PTR>(fw::kFirstPaneId))))
         return -1;
     return 0;

@@ -12,8 +12,10 @@ bool CFrameWindow::LoadFrame(UINT resourceId) {
     wchar_t title[256] = L"";
     ::LoadStringW(instance, resourceId, title, static_cast<int>(std::size(title)));
     const HMENU menu = ::LoadMenuW(instance, MAKEINTRESOURCEW(resourceId));
-    const RECT rect{CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT};
-    if (Create(WS_EX_CLIENTEDGE, title, WS_OVERLAPPEDWINDOW, rect, nullptr, menu)) return true;
+    // A size of its own: without a window manager Wine makes a default-sized window a few pixels wide.
+    const POINT position{CW_USEDEFAULT, CW_USEDEFAULT};
+    const SIZE size{kDefaultWidth, kDefaultHeight};
+    if (Create(WS_EX_CLIENTEDGE, title, WS_OVERLAPPEDWINDOW, position, size, nullptr, menu)) return true;
     if (menu) ::DestroyMenu(menu);
     return false;
 }

@@ -9,6 +9,9 @@ inline constexpr int kFirstPaneId = 59648;
 // A top-level window loaded from one resource id: menu, accelerators and title string.
 class CFrameWindow : public CWindow {
 public:
+    static constexpr int kDefaultWidth = 640;
+    static constexpr int kDefaultHeight = 420;
+
     bool LoadFrame(UINT resourceId);
     HACCEL Accelerators() const noexcept { return m_accelerators; }
 

@@ -17,16 +17,16 @@ bool CWindow::PreCreateWindow(CREATESTRUCTW& cs) {
     return true;
 }
 
-bool CWindow::Create(DWORD exStyle, const wchar_t* title, DWORD style, const RECT& rect, HWND parent,
+bool CWindow::Create(DWORD exStyle, const wchar_t* title, DWORD style, POINT position, SIZE size, HWND parent,
                      HMENU menuOrId) {
     CREATESTRUCTW cs{};
     cs.dwExStyle = exStyle;
     cs.lpszName = title;
     cs.style = static_cast<LONG>(style);
-    cs.x = rect.left;
-    cs.y = rect.top;
-    cs.cx = rect.right - rect.left;
-    cs.cy = rect.bottom - rect.top;
+    cs.x = position.x;
+    cs.y = position.y;
+    cs.cx = size.cx;
+    cs.cy = size.cy;
     cs.hwndParent = parent;
     cs.hMenu = menuOrId;
     cs.hInstance = ::GetModuleHandleW(nullptr);

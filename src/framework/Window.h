@@ -16,7 +16,8 @@ public:
     HWND Hwnd() const noexcept { return m_hwnd; }
 
     // Fills a CREATESTRUCT with these values, lets PreCreateWindow change it, then creates the window.
-    bool Create(DWORD exStyle, const wchar_t* title, DWORD style, const RECT& rect, HWND parent, HMENU menuOrId);
+    bool Create(DWORD exStyle, const wchar_t* title, DWORD style, POINT position, SIZE size, HWND parent,
+                HMENU menuOrId);
 
     // A window class for these values, registered once; the name is derived from them.
     static const wchar_t* RegisterWindowClass(UINT style, HCURSOR cursor, HBRUSH background, HICON icon);

@@ -94,12 +94,50 @@
 
 // ---- Dialog 132: transaction start (LBTRSHDR) ----
 #define IDD_LBTRSHDR                    132
+#define IDC_LBTRSHDR_SEND               1064    // "&Wyślij"
+#define IDC_LBTRSHDR_ONLINE             1068    // "Paragon &ON-LINE"
+#define IDC_LBTRSHDR_LINES              1070    // line count, buddy of the spin control
+#define IDC_LBTRSHDR_LINES_SPIN         1071
+#define IDC_LBTRSHDR_LINES_LABEL        1073    // "Pozycje sprzedaży:"
 
 // ---- Dialog 133: transaction line (LBTRSLN) ----
 #define IDD_LBTRSLN                     133
+#define IDC_LBTRSLN_DISCOUNT_GROUP      1057    // "Rabat"
+#define IDC_LBTRSLN_DISCOUNT            1058    // switches the discount fields
+#define IDC_LBTRSLN_DEFAULTS            1063    // "Wart. domyśl."
+#define IDC_LBTRSLN_SEND                1064    // "&Wyślij", hidden
+#define IDC_LBTRSLN_QUANTITY_LABEL      1074
+#define IDC_LBTRSLN_NAME_LABEL          1075
+#define IDC_LBTRSLN_NAME                1076
+#define IDC_LBTRSLN_QUANTITY            1077
+#define IDC_LBTRSLN_PTU_LABEL           1078
+#define IDC_LBTRSLN_PTU                 1079
+#define IDC_LBTRSLN_PRICE               1080
+#define IDC_LBTRSLN_PRICE_LABEL         1081
+#define IDC_LBTRSLN_GROSS               1082
+#define IDC_LBTRSLN_GROSS_LABEL         1083
+#define IDC_LBTRSLN_DISCOUNT_VALUE      1084
+#define IDC_LBTRSLN_DISCOUNT_KIND       1085
+#define IDC_LBTRSLN_LINES               1086    // the lines sent since the last reset
+#define IDC_LBTRSLN_ADD                 1087    // "&Dodaj"
+#define IDC_LBTRSLN_REMOVE              1088    // "&Usun", hidden
+#define IDC_LBTRSLN_DISCOUNT_KIND_LABEL 1089
+#define IDC_LBTRSLN_DISCOUNT_VALUE_LABEL 1090
 
 // ---- Dialog 141: deposits (LBDEP) ----
 #define IDD_LBDEP                       141
+#define IDC_LBDEP_DEFAULTS              1134    // "Wart. domyśl."
+#define IDC_LBDEP_NUMBER                1145
+#define IDC_LBDEP_SEND                  1154    // "Wyślij"
+#define IDC_LBDEP_TAKEN                 1155    // "Pobrana", first of the radio group
+#define IDC_LBDEP_RETURNED              1156    // "Zwrócona"
+#define IDC_LBDEP_STORNO                1157
+#define IDC_LBDEP_AMOUNT                1158
+#define IDC_LBDEP_OPTIONAL              1160    // switches number and quantity
+#define IDC_LBDEP_OPTIONAL_GROUP        1161    // "Opcjonalne"
+#define IDC_LBDEP_QUANTITY_LABEL        1162
+#define IDC_LBDEP_QUANTITY              1163
+#define IDC_LBDEP_NUMBER_LABEL          1165
 
 // ---- Dialog 130: transaction end, current command set (LBTRXEND1) ----
 #define IDD_LBTRXEND1                   130

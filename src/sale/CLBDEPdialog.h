@@ -1,7 +1,10 @@
 #pragma once
+#include <string>
+
+#include "framework/Button.h"
 #include "routing/CommandDialog.h"
 
-// Not yet built beyond opening and closing.
+// Records a deposit taken or returned, or the cancellation of either, in the open receipt.
 class CLBDEPdialog final : public CCommandDialog<CLBDEPdialog> {
 public:
     static constexpr UINT kTemplateId = 141;
@@ -11,4 +14,23 @@ public:
     static const fw::MessageMap<CLBDEPdialog> kMessages;
 
     explicit CLBDEPdialog(CDemoApp& app) noexcept : CCommandDialog(app) {}
+
+private:
+    bool OnInitDialog() override;
+    void DoDataExchange(fw::CDataExchange& dx) override;
+    void OnSend();
+    void OnDefaults();
+    void OnOptionalClicked();
+
+    fw::CButton m_btnCancel;
+    fw::CControl m_edNumber;
+    fw::CButton m_chkOptional;
+    fw::CControl m_grpOptional;
+    fw::CControl m_stQuantity;
+    fw::CControl m_edQuantity;
+    fw::CControl m_stNumber;
+
+    int m_bStorno = 0;
+    std::wstring m_strAmount;
+    int m_nDirection = -1;   // radio group: 0 "Pobrana", 1 "Zwrócona", -1 neither
 };

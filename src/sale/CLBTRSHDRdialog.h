@@ -1,7 +1,9 @@
 #pragma once
+#include "framework/Button.h"
+#include "framework/UpDown.h"
 #include "routing/CommandDialog.h"
 
-// Not yet built beyond opening and closing.
+// Starts a receipt: on-line, or with a declared number of sales lines (1 to 80).
 class CLBTRSHDRdialog final : public CCommandDialog<CLBTRSHDRdialog> {
 public:
     static constexpr UINT kTemplateId = 132;
@@ -14,4 +16,13 @@ public:
 
 private:
     bool OnInitDialog() override;
+    void OnSend();
+    void OnOnLineClicked();
+
+    fw::CButton m_btnCancel;
+    fw::CButton m_chkOnLine;
+    fw::CControl m_edLines;
+    fw::CUpDown m_spinLines;
+    fw::CControl m_stLinesLabel;
+    bool m_bLinesEnabled = false;
 };

@@ -1,7 +1,10 @@
 #pragma once
+#include "framework/Button.h"
+#include "framework/ComboBox.h"
+#include "framework/ListView.h"
 #include "routing/CommandDialog.h"
 
-// Not yet built beyond opening and closing.
+// Adds sales lines to the open receipt: each line goes into the list and to the printer at once.
 class CLBTRSLNdialog final : public CCommandDialog<CLBTRSLNdialog> {
 public:
     static constexpr UINT kTemplateId = 133;
@@ -14,4 +17,29 @@ public:
 
 private:
     bool OnInitDialog() override;
+    void OnAdd();
+    void OnDiscountClicked();
+    void OnDefaults();
+    void OnSend();
+    void AddListRow(int lineNo) const;
+
+    fw::CButton m_btnCancel;
+    fw::CControl m_grpDiscount;
+    fw::CButton m_chkDiscount;
+    fw::CComboBox m_cbPtu;
+    fw::CControl m_edDiscountValue;
+    fw::CComboBox m_cbDiscountKind;
+    fw::CListView m_lvLines;
+    fw::CButton m_btnAdd;
+    fw::CButton m_btnRemove;
+    fw::CControl m_stDiscountKind;
+    fw::CControl m_stDiscountValue;
+    fw::CControl m_edName;
+    fw::CControl m_edQuantity;
+    fw::CControl m_edPrice;
+    fw::CControl m_edGross;
+
+    bool m_bDiscount = false;
+    int m_nRowCount = 0;      // rows in the list: also where the next row goes
+    int m_nNextLineNo = 1;    // not bounded: the record carries its low 8 bits
 };

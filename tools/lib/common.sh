@@ -63,6 +63,9 @@ start_wine_session() {
     wineserver -f -p >/dev/null 2>&1 &
     SESSION_WINESERVER_PID=$!
     ensure_prefix
+    # Starts the prefix's services now, with no output: started by the first test under ctest,
+    # they would hold ctest's output pipe open, and ctest would wait for them until its time-out.
+    wine cmd /c exit >/dev/null 2>&1 || true
     export BRIVANT_WINE_SESSION=1
 }
 

@@ -1,0 +1,95 @@
+// Runs default sales and a burst of calls through the virtual printer and prints the times.
+// Usage: virtual_printer_benchmark [folder]; the folder (default: a new temporary one) gets the
+// ini, the state and the paper roll of the run.
+#include <windows.h>
+
+#include <chrono>
+#include <cstdio>
+#include <string>
+
+#include "app/DeviceFunctionTable.h"
+
+namespace {
+
+double MillisecondsSince(std::chrono::steady_clock::time_point start) {
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    wchar_t exe[MAX_PATH] = L"";
+    ::GetModuleFileNameW(nullptr, exe, MAX_PATH);
+    std::wstring library(exe);
+    library = library.substr(0, library.find_last_of(L'\\') + 1) + L"BrivantServiceLibrary.dll";
+
+    std::string folder;
+    if (argc > 1) {
+        folder = argv[1];
+    } else {
+        char temp[MAX_PATH] = "";
+        ::GetTempPathA(MAX_PATH, temp);
+        folder = std::string(temp) + "vp-benchmark-" + std::to_string(::GetCurrentProcessId());
+    }
+    ::CreateDirectoryA(folder.c_str(), nullptr);
+    ::SetEnvironmentVariableA("BRIVANT_VP_HOME", folder.c_str());
+    ::SetCurrentDirectoryA(folder.c_str());
+
+    HMODULE module = ::LoadLibraryW(library.c_str());
+    if (!module) {
+        std::printf("cannot load %ls\n", library.c_str());
+        return 1;
+    }
+    DeviceFunctionTable device;
+    for (const DeviceExport& entry : DeviceExports()) {
+        entry.store(device, reinterpret_cast<void (*)()>(::GetProcAddress(module, std::string(entry.name).c_str())));
+    }
+    if (device.Port_Open("COM1", 9600) != 0) return 1;
+
+    std::uint8_t kinds[2] = {1, 2};
+    const char* names[2] = {"visa", "czek"};
+    LB_VALUE amounts[2] = {{0, "10"}, {0, "2"}};
+    const char* lines[3] = {"", "", ""};
+    LBTRXEND1_PARAMS end{};
+    end.fixed2 = 1;
+    end.hasSystemNumber = 1;
+    end.paymentCount = 2;
+    end.paymentKinds = kinds;
+    end.registerNo = "Kasa 1";
+    end.cashier = "Kasjer 1";
+    end.systemNumber = "nr1";
+    end.lines = lines;
+    end.paymentNames = names;
+    end.paymentAmounts = amounts;
+    end.total = {0, "12"};
+    end.dsp = {0, "12"};
+    LBTRSLN_PARAMS line{1, 0, "towar1", {0, "10"}, 'A', {0, "1.20"}, {0, "12"}, {0, "0"}};
+
+    constexpr int kSales = 200;
+    auto start = std::chrono::steady_clock::now();
+    int failures = 0;
+    for (int i = 0; i < kSales; ++i) {
+        failures += device.LBTRSHDR(0) != 0;
+        failures += device.LBTRSLN(&line) != 0;
+        failures += device.LBTRXEND1(&end) != 0;
+    }
+    const double sales = MillisecondsSince(start);
+    std::printf("default sales: %d in %.1f ms, %.3f ms per sale (start, line, end; state saved each time), %d failures\n",
+                kSales, sales, sales / kSales, failures);
+
+    HANDLE slot = ::CreateMailslotW(L"\\\\.\\mailslot\\BrSL_MailSlot", 0, 0, nullptr);
+    constexpr int kCalls = 10000;
+    LBSENDCK_PARAMS clock{};
+    start = std::chrono::steady_clock::now();
+    for (int i = 0; i < kCalls; ++i) device.LBSENDCK(&clock);
+    const double calls = MillisecondsSince(start);
+    std::printf("clock reads with an unread mailslot: %d in %.1f ms, %.4f ms per call\n", kCalls, calls, calls / kCalls);
+
+    device.Port_Close();
+    start = std::chrono::steady_clock::now();
+    ::FreeLibrary(module);
+    std::printf("FreeLibrary: %.2f ms\n", MillisecondsSince(start));
+    if (slot != INVALID_HANDLE_VALUE) ::CloseHandle(slot);
+    std::printf("paper roll: %s\\Wydruk.txt\n", folder.c_str());
+    return 0;
+}

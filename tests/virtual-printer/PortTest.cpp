@@ -1,0 +1,168 @@
+#include <functional>
+
+#include "PrinterFixture.h"
+
+using PortTest = PrinterFixture;
+
+TEST_F(PortTest, AnswersAtCom1With9600AndWritesItsIniWithDefaults) {
+    EXPECT_TRUE(Connect());
+    const std::wstring ini = Folder() + L"\\BrivantServiceLibrary.ini";
+    wchar_t text[64] = L"";
+    ::GetPrivateProfileStringW(L"VirtualPrinter", L"Port", L"", text, 64, ini.c_str());
+    EXPECT_STREQ(text, L"COM1");
+    ::GetPrivateProfileStringW(L"VirtualPrinter", L"BaudRate", L"", text, 64, ini.c_str());
+    EXPECT_STREQ(text, L"9600");
+    ::GetPrivateProfileStringW(L"VirtualPrinter", L"CommandSet", L"", text, 64, ini.c_str());
+    EXPECT_STREQ(text, L"current");
+    ::GetPrivateProfileStringW(L"Faults", L"PaperOut", L"", text, 64, ini.c_str());
+    EXPECT_STREQ(text, L"0");
+}
+
+TEST_F(PortTest, TheStartUpSeesTheConfiguredPortFaultsAndCommandSet) {
+    struct Case {
+        const char* what;
+        const wchar_t* key;   // in [VirtualPrinter] unless it names a fault
+        const wchar_t* value;
+        const char* port;
+        int baud;
+        int open, status, statusWord, lbserm, lbfstrq, olderStatus;
+    };
+    const Case cases[] = {
+        {"defaults", nullptr, nullptr, "COM1", 9600, 0, 0, 0, 0, 0, 0},
+        {"another port opens but nobody answers", nullptr, nullptr, "COM2", 9600, 0, -3, 0, -3, -3, -3},
+        {"another baud rate", nullptr, nullptr, "COM1", 4800, 0, -3, 0, -3, -3, -3},
+        {"not a serial port", nullptr, nullptr, "LPT1", 9600, -2, -1, 0, -1, -1, -1},
+        {"configured elsewhere", L"Port", L"COM3", "COM3", 9600, 0, 0, 0, 0, 0, 0},
+        {"older command set", L"CommandSet", L"older", "COM1", 9600, 0, 0, 0, 0, -4, 0},
+        {"fault: no answer", L"NoAnswer", L"1", "COM1", 9600, 0, -3, 0, -3, -3, -3},
+        {"fault: LBSERM answers -25", L"LbsermMinus25", L"1", "COM1", 9600, 0, 0, 0, -25, 0, 0},
+        {"fault: paper out", L"PaperOut", L"1", "COM1", 9600, 0, 0, 1, 0, 0, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TearDown();
+        SetUp();
+        if (c.key) {
+            const bool fault = std::wstring(c.key) == L"NoAnswer" || std::wstring(c.key) == L"LbsermMinus25" ||
+                               std::wstring(c.key) == L"PaperOut";
+            Configure(fault ? L"Faults" : L"VirtualPrinter", c.key, c.value);
+        }
+        device.Port_Close();
+        EXPECT_EQ(device.Port_Open(c.port, c.baud), c.open);
+        GetStatus_CashRegister_PARAMS status{};
+        EXPECT_EQ(device.GetStatus_CashRegister(&status), c.status);
+        EXPECT_EQ(status.statusWord, static_cast<std::uint32_t>(c.statusWord));
+        EXPECT_EQ(device.LBSERM(3), c.lbserm);
+        std::array<std::uint8_t, kLBFSTRQ_ReservedSize> buffer{};
+        EXPECT_EQ(device.LBFSTRQ(reinterpret_cast<LBFSTRQ_PARAMS*>(buffer.data())), c.lbfstrq);
+        std::uint8_t flag = 0;
+        O_LBFSTRQ_PARAMS older{};
+        EXPECT_EQ(device.O_LBFSTRQ(&flag, &older), c.olderStatus);
+    }
+}
+
+TEST_F(PortTest, NothingReachesThePrinterBeforeThePortIsOpen) {
+    LBSENDCK_PARAMS clock{};
+    EXPECT_EQ(device.LBSENDCK(&clock), -1);
+    EXPECT_EQ(device.LBTRSHDR(0), -1);
+    ASSERT_EQ(Open(), 0);
+    EXPECT_EQ(device.LBSENDCK(&clock), 0);
+    device.Port_Close();
+    EXPECT_EQ(device.LBSENDCK(&clock), -1);
+}
+
+TEST_F(PortTest, PaperOutStopsWhatPrintsButNotWhatOnlyReads) {
+    Configure(L"Faults", L"PaperOut", L"1");
+    ASSERT_EQ(Open(), 0);
+    EXPECT_EQ(device.LBTRSHDR(0), -8);
+    LBDAYREP_PARAMS report{0, 0, 0, 0, "Nr1", "Kasjer1"};
+    EXPECT_EQ(device.LBDAYREP(&report), -8);
+    LBSENDCK_PARAMS clock{};
+    EXPECT_EQ(device.LBSENDCK(&clock), 0);
+    EXPECT_EQ(device.LBSETHDR("Sklep", nullptr, nullptr), 0);
+}
+
+TEST_F(PortTest, TheClockAndTheLongStatusDescribeThePrinter) {
+    ASSERT_EQ(Open(), 0);
+    LBSENDCK_PARAMS clock{};
+    ASSERT_EQ(device.LBSENDCK(&clock), 0);
+    SYSTEMTIME now{};
+    ::GetLocalTime(&now);
+    EXPECT_EQ(clock.year, now.wYear % 100);
+    EXPECT_EQ(clock.month, now.wMonth);
+    EXPECT_EQ(clock.day, now.wDay);
+
+    std::array<std::uint8_t, kLBFSTRQ_ReservedSize> buffer;
+    buffer.fill(0xCD);
+    auto* status = reinterpret_cast<LBFSTRQ_PARAMS*>(buffer.data());
+    ASSERT_EQ(device.LBTRSHDR(0), 0);
+    ASSERT_EQ(device.LBFSTRQ(status), 0);
+    EXPECT_EQ(status->mode, 1);
+    EXPECT_EQ(status->transactionActive, 1);
+    EXPECT_EQ(status->prevSeqError, 0);
+    EXPECT_STREQ(status->rateText[0], "23.00");
+    EXPECT_STREQ(status->rateText[4], "ZW");
+    EXPECT_STREQ(status->rateText[5], "--");
+    EXPECT_STREQ(status->totalizerText[0], "0.00");
+    EXPECT_EQ(std::string(status->uniqueNumber).substr(0, 3), "BVP");
+    EXPECT_EQ(buffer[sizeof(LBFSTRQ_PARAMS)], 0xCD);   // nothing written past the record
+
+    EXPECT_EQ(device.LBTRSHDR(0), -11);
+    ASSERT_EQ(device.LBFSTRQ(status), 0);
+    EXPECT_EQ(status->prevSeqError, 1);
+}
+
+TEST_F(PortTest, TheNamesTheProgramNeverCallsAnswerNotSupported) {
+    ASSERT_EQ(Open(), 0);
+    const device::UncalledFn uncalled[] = {
+        device.Port_SetBaudRate, device.Port_LoggingStop, device.GetDeviceError, device.Send_ACK, device.Send_NACK,
+        device.GetStatus_Printer, device.LBSETCK, device.LBDSP, device.LBFEED, device.LBTRFORMPLAT, device.LBTRSCARD,
+        device.LBSTOCARD, device.LBINCCSH, device.LBDECCSH, device.LBCSHSTS, device.LBLOGIN, device.LBLOGOUT,
+        device.LBDBREPRS, device.LBERNRQ, device.LBIDRQ, device.LBSNDMD, device.LBCASREP};
+    ASSERT_EQ(std::size(uncalled), 22u);
+    for (const auto function : uncalled) EXPECT_EQ(function(), -4);
+}
+
+namespace {
+
+struct ShownBox {
+    std::wstring caption;
+    std::wstring text;
+    bool owned = false;
+};
+ShownBox g_shown;
+HWND g_owner = nullptr;
+
+// Reads the box the library shows on this thread and closes it, as an operator would.
+void CALLBACK AnswerBox(HWND, UINT, UINT_PTR timer, DWORD) {
+    ::EnumThreadWindows(::GetCurrentThreadId(), [](HWND window, LPARAM) -> BOOL {
+        wchar_t className[16] = L"";
+        ::GetClassNameW(window, className, 16);
+        if (std::wstring(className) != L"#32770") return TRUE;
+        wchar_t text[256] = L"";
+        ::GetWindowTextW(window, text, 256);
+        g_shown.caption = text;
+        ::GetDlgItemTextW(window, 0xFFFF, text, 256);
+        g_shown.text = text;
+        g_shown.owned = ::GetWindow(window, GW_OWNER) == g_owner;
+        ::PostMessageW(window, WM_COMMAND, IDOK, 0);
+        return FALSE;
+    }, 0);
+    if (!g_shown.caption.empty()) ::KillTimer(nullptr, timer);
+}
+
+}  // namespace
+
+TEST_F(PortTest, ErrorMessageShowsTheTitleAndTheCodesTextOverTheActiveWindow) {
+    g_owner = ::CreateWindowExW(0, L"STATIC", L"owner", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 0, 0, 200, 100, nullptr,
+                                nullptr, nullptr, nullptr);
+    ::SetActiveWindow(g_owner);
+    g_shown = {};
+    const UINT_PTR timer = ::SetTimer(nullptr, 0, 50, &AnswerBox);
+    EXPECT_EQ(device.ErrorMessage("LBTRSLN !", -10), 0);
+    ::KillTimer(nullptr, timer);
+    ::DestroyWindow(g_owner);
+    EXPECT_EQ(g_shown.caption, L"LBTRSLN !");
+    EXPECT_EQ(g_shown.text, L"Brak otwartej transakcji (kod -10)");
+    EXPECT_TRUE(g_shown.owned);
+}

@@ -1,0 +1,118 @@
+#include "PrinterFixture.h"
+
+#include <shellapi.h>
+
+#include <atomic>
+
+DefaultEnd::DefaultEnd() {
+    record.fixed2 = 1;
+    record.hasSystemNumber = 1;
+    record.paymentCount = 2;
+    record.paymentKinds = kinds;
+    record.registerNo = "Kasa 1";
+    record.cashier = "Kasjer 1";
+    record.systemNumber = "nr1";
+    record.lines = lines;
+    record.paymentNames = names;
+    record.total = {0, "12"};
+    record.dsp = {0, "12"};
+    record.discountValue = {0, "5"};
+    record.paid = {0, "0"};
+    record.paymentAmounts = amounts;
+    record.change = {0, "0"};
+}
+
+DefaultOlderEnd::DefaultOlderEnd() {
+    record.fixed2 = 1;
+    record.code = "12A";
+    record.lines = lines;
+    record.total = {0, "12.00"};
+}
+
+std::string ReadFileBytes(const std::wstring& path) {
+    HANDLE file = ::CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING, 0, nullptr);
+    if (file == INVALID_HANDLE_VALUE) return {};
+    std::string data;
+    char buffer[4096];
+    DWORD got = 0;
+    while (::ReadFile(file, buffer, sizeof(buffer), &got, nullptr) && got > 0) data.append(buffer, got);
+    ::CloseHandle(file);
+    return data;
+}
+
+void WriteFileBytes(const std::wstring& path, const std::string& bytes) {
+    HANDLE file = ::CreateFileW(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr);
+    DWORD written = 0;
+    ::WriteFile(file, bytes.data(), static_cast<DWORD>(bytes.size()), &written, nullptr);
+    ::CloseHandle(file);
+}
+
+std::wstring PrinterFixture::ProgramFolder() {
+    wchar_t path[MAX_PATH] = L"";
+    ::GetModuleFileNameW(nullptr, path, MAX_PATH);
+    std::wstring folder(path);
+    return folder.substr(0, folder.find_last_of(L'\\') + 1);
+}
+
+std::wstring PrinterFixture::NewFolder() {
+    static std::atomic<int> counter{0};
+    wchar_t temp[MAX_PATH] = L"";
+    ::GetTempPathW(MAX_PATH, temp);
+    const std::wstring folder = std::wstring(temp) + L"vp-" + std::to_wstring(::GetCurrentProcessId()) + L"-" +
+                                std::to_wstring(++counter);
+    ::CreateDirectoryW(folder.c_str(), nullptr);
+    return folder;
+}
+
+void PrinterFixture::SetUp() {
+    m_folder = NewFolder();
+    ::SetEnvironmentVariableW(L"BRIVANT_VP_HOME", m_folder.c_str());
+    ::SetCurrentDirectoryW(m_folder.c_str());
+    module = ::LoadLibraryW((ProgramFolder() + L"BrivantServiceLibrary.dll").c_str());
+    ASSERT_NE(module, nullptr);
+    for (const DeviceExport& entry : DeviceExports()) {
+        const auto address = ::GetProcAddress(module, std::string(entry.name).c_str());
+        ASSERT_NE(address, nullptr) << entry.name;
+        entry.store(device, reinterpret_cast<void (*)()>(address));
+    }
+}
+
+void PrinterFixture::TearDown() {
+    if (module) {
+        device.Port_Close();
+        ::FreeLibrary(module);
+    }
+    ::SetCurrentDirectoryW(ProgramFolder().c_str());
+    std::wstring from = m_folder + L'\0';
+    SHFILEOPSTRUCTW operation{};
+    operation.wFunc = FO_DELETE;
+    operation.pFrom = from.c_str();
+    operation.fFlags = FOF_NO_UI;
+    ::SHFileOperationW(&operation);
+}
+
+void PrinterFixture::Configure(const wchar_t* section, const wchar_t* key, const wchar_t* value) {
+    ::WritePrivateProfileStringW(section, key, value, (m_folder + L"\\BrivantServiceLibrary.ini").c_str());
+}
+
+bool PrinterFixture::Connect() {
+    device.Port_Close();
+    if (device.Port_Open("COM1", 9600) != 0) return false;
+    GetStatus_CashRegister_PARAMS status{};
+    if (device.GetStatus_CashRegister(&status) != 0) return false;
+    if (device.LBSERM(3) != 0) return false;
+    std::array<std::uint8_t, kLBFSTRQ_ReservedSize> buffer{};
+    return device.LBFSTRQ(reinterpret_cast<LBFSTRQ_PARAMS*>(buffer.data())) == 0;
+}
+
+void PrinterFixture::Reload() {
+    const std::wstring elsewhere = NewFolder();
+    device.Port_Close();
+    ::SetEnvironmentVariableW(L"BRIVANT_VP_HOME", elsewhere.c_str());
+    ASSERT_EQ(Open(), 0);
+    device.Port_Close();
+    ::SetEnvironmentVariableW(L"BRIVANT_VP_HOME", m_folder.c_str());
+    ASSERT_EQ(Open(), 0);
+}
+
+std::string PrinterFixture::Roll() const { return ReadFileBytes(m_folder + L"\\Wydruk.txt"); }

@@ -1,0 +1,61 @@
+#pragma once
+#include <windows.h>
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <string>
+
+#include "app/DeviceFunctionTable.h"
+
+// The records of the sale that the program's dialogs send with their defaults.
+struct DefaultLine {
+    LBTRSLN_PARAMS record{1, 0, "towar1", {0, "10"}, 'A', {0, "1.20"}, {0, "12"}, {0, "0"}};
+};
+
+struct DefaultEnd {
+    std::uint8_t kinds[2] = {1, 2};
+    const char* names[2] = {"visa", "czek"};
+    LB_VALUE amounts[2] = {{0, "10"}, {0, "2"}};
+    const char* lines[3] = {"", "", ""};
+    LBTRXEND1_PARAMS record{};
+    DefaultEnd();
+};
+
+struct DefaultOlderEnd {
+    const char* lines[5] = {};
+    O_LBTRXEND_PARAMS record{};
+    DefaultOlderEnd();
+};
+
+// Each test gets a fresh virtual printer: its own folder for the ini, the state and the
+// printouts, and the library loaded anew by its full path and bound as the program binds it.
+class PrinterFixture : public testing::Test {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    // Writes the ini before the port opens; keys of the [VirtualPrinter] and [Faults] sections.
+    void Configure(const wchar_t* section, const wchar_t* key, const wchar_t* value);
+    // What the program does at start-up on the current command set; true when all answered 0.
+    bool Connect();
+    int Open() { return device.Port_Open("COM1", 9600); }
+    // Switches the printer to another folder and back, so that it reads its state from disk.
+    void Reload();
+
+    std::wstring Folder() const { return m_folder; }
+    std::wstring StatePath() const { return m_folder + L"\\BrivantServiceLibrary.state"; }
+    std::string Roll() const;   // Wydruk.txt as UTF-8
+
+    DeviceFunctionTable device;
+    HMODULE module = nullptr;
+
+    static std::wstring ProgramFolder();
+    static std::wstring NewFolder();
+
+private:
+    std::wstring m_folder;
+};
+
+std::string ReadFileBytes(const std::wstring& path);
+void WriteFileBytes(const std::wstring& path, const std::string& bytes);

@@ -1,0 +1,77 @@
+#include "PrinterFixture.h"
+#include "StateFile.h"
+
+class StateFileTest : public PrinterFixture {
+protected:
+    void SellOnce() {
+        DefaultLine line;
+        DefaultEnd end;
+        ASSERT_EQ(device.LBTRSHDR(0), 0);
+        ASSERT_EQ(device.LBTRSLN(&line.record), 0);
+        ASSERT_EQ(device.LBTRXEND1(&end.record), 0);
+    }
+    LBFSTRQ_PARAMS Status() {
+        std::array<std::uint8_t, kLBFSTRQ_ReservedSize> buffer{};
+        EXPECT_EQ(device.LBFSTRQ(reinterpret_cast<LBFSTRQ_PARAMS*>(buffer.data())), 0);
+        return *reinterpret_cast<LBFSTRQ_PARAMS*>(buffer.data());
+    }
+    static bool Exists(const std::wstring& path) { return ::GetFileAttributesW(path.c_str()) != INVALID_FILE_ATTRIBUTES; }
+};
+
+TEST_F(StateFileTest, WhatWasConfirmedSurvivesAReload) {
+    ASSERT_TRUE(Connect());
+    ASSERT_EQ(device.LBSETHDR("Sklep\r\"Pod %;=\" \xB3\xF3\x9C", nullptr, nullptr), 0);
+    SellOnce();
+    const std::string unique = Status().uniqueNumber;
+    Reload();
+    const LBFSTRQ_PARAMS status = Status();
+    EXPECT_EQ(status.receipts, 1);
+    EXPECT_STREQ(status.totalizerText[0], "12.00");
+    EXPECT_EQ(status.uniqueNumber, unique);
+    const auto saved = CStateFile(StatePath()).Load();
+    ASSERT_EQ(saved.outcome, CStateFile::LoadOutcome::kLoaded);
+    EXPECT_EQ(saved.state.header, "Sklep\r\"Pod %;=\" \xB3\xF3\x9C");
+}
+
+TEST_F(StateFileTest, AnUnreadableFileIsSetAsideAndReportedOnce) {
+    ASSERT_TRUE(Connect());
+    SellOnce();
+    const std::string good = ReadFileBytes(StatePath());
+    struct Case {
+        const char* what;
+        std::string bytes;
+    };
+    std::string flipped = good;
+    flipped[flipped.find("receiptNumber=1") + 14] = '7';
+    for (const Case& c : {Case{"truncated", good.substr(0, good.size() / 2)}, Case{"altered", flipped},
+                          Case{"empty", ""}, Case{"not ours", "\x01\x02garbage"}}) {
+        SCOPED_TRACE(c.what);
+        device.Port_Close();
+        ::DeleteFileW((StatePath() + L".damaged-1").c_str());
+        ::DeleteFileW((Folder() + L"\\Wydruk.txt").c_str());
+        WriteFileBytes(StatePath(), c.bytes);
+        Reload();
+        EXPECT_EQ(ReadFileBytes(StatePath() + L".damaged-1"), c.bytes);
+        const LBFSTRQ_PARAMS status = Status();
+        EXPECT_EQ(status.receipts, 0);
+        EXPECT_EQ(status.ramClears, 1);
+        EXPECT_NE(Roll().find("ZEROWANIE PAMIĘCI RAM"), std::string::npos);
+        // Reported once: the fresh state is readable again.
+        Reload();
+        EXPECT_FALSE(Exists(StatePath() + L".damaged-2"));
+        EXPECT_EQ(Status().ramClears, 1);
+    }
+}
+
+TEST_F(StateFileTest, AnInterruptedWriteLeavesTheOldState) {
+    ASSERT_TRUE(Connect());
+    SellOnce();
+    // A save that died before its rename leaves only the temporary file behind.
+    WriteFileBytes(StatePath() + L".new", "BrivantVirtualPrinterState 1\nreceiptNumber=");
+    Reload();
+    EXPECT_EQ(Status().receipts, 1);
+    SellOnce();
+    Reload();
+    EXPECT_EQ(Status().receipts, 2);
+    EXPECT_FALSE(Exists(StatePath() + L".new"));
+}

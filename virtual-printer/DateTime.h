@@ -1,0 +1,30 @@
+#pragma once
+#include <cstdint>
+#include <string>
+#include <tuple>
+
+// A moment on the printer's clock, to the second.
+struct DateTime {
+    int year = 0;
+    int month = 0;
+    int day = 0;
+    int hour = 0;
+    int minute = 0;
+    int second = 0;
+
+    auto Key() const { return std::tie(year, month, day, hour, minute, second); }
+    bool operator<(const DateTime& other) const { return Key() < other.Key(); }
+    bool SameDay(const DateTime& other) const {
+        return year == other.year && month == other.month && day == other.day;
+    }
+    // "2026-12-15 04:50:10", as the printouts and the state file write it.
+    std::string Text() const;
+    std::string DateText() const;
+};
+
+// The computer's local clock moved by `offsetSeconds`: the printer keeps its own time.
+DateTime PrinterNow(std::int64_t offsetSeconds);
+// The full year of a year byte within its century: 0-49 are 2000-2049, 50-99 are 1950-1999.
+int FullYear(int centuryYear);
+bool IsValidDate(int year, int month, int day);
+bool IsValidTime(int hour, int minute, int second);

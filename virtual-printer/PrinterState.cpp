@@ -1,0 +1,34 @@
+#include "PrinterState.h"
+
+#include <windows.h>
+
+#include <cstdio>
+
+bool PrinterState::DayHasSales() const {
+    for (const CDecimal& total : dayTotals) {
+        if (!total.IsZero()) return true;
+    }
+    return dayReceipts > 0 || dayCancellations > 0;
+}
+
+PrinterState FreshPrinterState(const DateTime& now) {
+    PrinterState state;
+    state.fiscalization = now;
+    char unique[16];
+    std::snprintf(unique, sizeof(unique), "BVP%08lu", static_cast<unsigned long>(::GetTickCount() % 100000000UL));
+    state.uniqueNumber = unique;
+    state.rateCount = 5;
+    state.rates[0].percent = CDecimal::FromUnits(23);
+    state.rates[1].percent = CDecimal::FromUnits(8);
+    state.rates[2].percent = CDecimal::FromUnits(5);
+    state.rates[3].percent = CDecimal::FromUnits(0);
+    state.rates[4].exempt = true;
+    state.header = "Sklep Wirtualny\rul. Testowa 1\r00-001 Warszawa\rNIP 000-000-00-00";
+    return state;
+}
+
+std::string RateText(const PrinterState& state, int letter) {
+    if (letter >= state.rateCount) return "--";
+    const VatRate& rate = state.rates[static_cast<std::size_t>(letter)];
+    return rate.exempt ? "ZW" : rate.percent.Format(2);
+}

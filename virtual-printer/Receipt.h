@@ -1,0 +1,58 @@
+#pragma once
+#include <array>
+#include <string>
+#include <vector>
+
+#include "Decimal.h"
+#include "PrinterState.h"
+#include "app/DeviceRecords.h"
+
+// One sold line as the printer accepted it.
+struct SaleLine {
+    std::wstring name;
+    CDecimal quantity;
+    CDecimal price;
+    CDecimal gross;
+    int letter = 0;            // 0 is A
+    bool surcharge = false;
+    CDecimal adjustment;       // the discount or surcharge in money, 0 when none
+    std::wstring adjustmentLabel;
+    CDecimal value;            // gross after its discount or surcharge
+};
+
+struct DepositLine {
+    bool returned = false;
+    bool storno = false;
+    std::wstring number;
+    std::wstring quantity;
+    CDecimal amount;
+};
+
+// The receipt that is open on the printer: its lines and deposits, checked as they come.
+class CReceipt {
+public:
+    explicit CReceipt(int declaredLines) : m_declaredLines(declaredLines) {}
+
+    int DeclaredLines() const { return m_declaredLines; }
+    // Checks the line against the printer's rates and the receipt; 0 when it was added.
+    int AddLine(const LBTRSLN_PARAMS& params, const PrinterState& state);
+    int AddDeposit(const LBDEP_PARAMS& params, bool returned, bool storno);
+
+    const std::vector<SaleLine>& Lines() const { return m_lines; }
+    const std::vector<DepositLine>& Deposits() const { return m_deposits; }
+    CDecimal LinesTotal() const;
+    std::array<CDecimal, kRateLetters> TotalsByLetter() const;
+    CDecimal DepositsTaken() const { return m_depositsTaken; }
+    CDecimal DepositsReturned() const { return m_depositsReturned; }
+
+private:
+    int m_declaredLines = 0;   // 0 for an on-line receipt
+    std::vector<SaleLine> m_lines;
+    std::vector<DepositLine> m_deposits;
+    CDecimal m_depositsTaken;
+    CDecimal m_depositsReturned;
+};
+
+// Reads the text of a value pair as an amount with at most `places` decimals into `out`;
+// returns 0 or the error code.
+int ReadAmount(const LB_VALUE& value, CDecimal& out, int places = 2);

@@ -1,0 +1,30 @@
+#pragma once
+#include <windows.h>
+
+#include <deque>
+#include <mutex>
+#include <string>
+
+// Hands each sequence to the mailslot without ever making the caller wait: the messages go
+// to a thread of their own through a bounded queue that drops the oldest when full.
+class CSequenceWriter {
+public:
+    static constexpr std::size_t kCapacity = 1024;
+
+    static CSequenceWriter& Instance();
+    void Post(std::string message);
+    // Messages dropped because the queue was full, since the library was loaded.
+    std::size_t Dropped() const;
+
+private:
+    CSequenceWriter();
+    static DWORD WINAPI ThreadMain(void* self);
+    void Run();
+    void Write(const std::string& message);
+
+    mutable std::mutex m_mutex;
+    std::deque<std::string> m_queue;
+    bool m_threadRunning = false;
+    std::size_t m_dropped = 0;
+    HANDLE m_wake = nullptr;     // lives as long as the process: the thread may still wait on it
+};
