@@ -63,9 +63,13 @@ start_wine_session() {
     wineserver -f -p >/dev/null 2>&1 &
     SESSION_WINESERVER_PID=$!
     ensure_prefix
-    # Starts the prefix's services now, with no output: started by the first test under ctest,
-    # they would hold ctest's output pipe open, and ctest would wait for them until its time-out.
-    wine cmd /c exit >/dev/null 2>&1 || true
+    # A crashing program ends instead of waiting in Wine's debugger. This first Wine process also
+    # starts the prefix's services with no output: started by the first test under ctest, they
+    # would hold ctest's output pipe open, and ctest would wait for them until its time-out.
+    wine reg add 'HKLM\Software\Microsoft\Windows NT\CurrentVersion\AeDebug' /v Auto /t REG_SZ /d 1 /f \
+        </dev/null >/dev/null 2>&1 || true
+    wine reg add 'HKLM\Software\Microsoft\Windows NT\CurrentVersion\AeDebug' /v Debugger /t REG_SZ /d '' /f \
+        </dev/null >/dev/null 2>&1 || true
     export BRIVANT_WINE_SESSION=1
 }
 
