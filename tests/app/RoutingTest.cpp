@@ -66,9 +66,7 @@ protected:
         frame = app.MainWindow()->Hwnd();
     }
     void TearDown() override {
-        if (::IsWindow(frame)) ::DestroyWindow(frame);
-        MSG msg{};
-        while (::PeekMessageW(&msg, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE)) {}
+        CloseMainWindow(frame);
     }
     void Command(UINT id) const { ::SendMessageW(frame, WM_COMMAND, id, 0); }
 

@@ -8,6 +8,7 @@
 #include "support/DeviceFake.h"
 #include "support/MessageBoxRecorder.h"
 #include "support/ModalAnswerer.h"
+#include "support/MessagePump.h"
 
 namespace {
 
@@ -31,9 +32,7 @@ protected:
         DeviceFake::Instance().InstallStartupFunctions(app.m_deviceFunctions);
     }
     void TearDown() override {
-        ::DestroyWindow(app.MainWindow()->Hwnd());
-        MSG msg{};
-        while (::PeekMessageW(&msg, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE)) {}
+        CloseMainWindow(app.MainWindow()->Hwnd());
     }
     // Opens "Parametry komunikacji" and lets `answer` work the dialog.
     void ChangeSettings(ModalAnswerer::Answer answer) {

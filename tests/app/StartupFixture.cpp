@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "app/MainFrame.h"
+#include "support/MessagePump.h"
 
 namespace {
 const wchar_t kCompanyKey[] = L"Software\\Velnor - BrivantDemo";
@@ -83,11 +84,8 @@ void StartupFixture::Stop() {
 }
 
 void StartupFixture::EndRun(CDemoApp& run) {
-    if (run.MainWindow() && run.MainWindow()->Hwnd()) ::DestroyWindow(run.MainWindow()->Hwnd());
+    if (run.MainWindow()) CloseMainWindow(run.MainWindow()->Hwnd());
     run.ExitInstance();
-    // The main window's end posts WM_QUIT, which would end the next test's modal loops.
-    MSG msg{};
-    while (::PeekMessageW(&msg, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE)) {}
 }
 
 std::vector<std::wstring> StartupFixture::MenuBar() const {

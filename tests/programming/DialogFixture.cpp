@@ -2,6 +2,7 @@
 
 #include "app/MainFrame.h"
 #include "support/DeviceFake.h"
+#include "support/MessagePump.h"
 
 void DialogFixture::SetUp() {
     DeviceFake::Instance().Reset();
@@ -12,9 +13,7 @@ void DialogFixture::SetUp() {
 }
 
 void DialogFixture::TearDown() {
-    if (::IsWindow(frame)) ::DestroyWindow(frame);
-    MSG msg{};
-    while (::PeekMessageW(&msg, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE)) {}
+    CloseMainWindow(frame);
 }
 
 std::wstring DialogFixture::Text(int id) const {
@@ -23,8 +22,4 @@ std::wstring DialogFixture::Text(int id) const {
     return text;
 }
 
-std::vector<std::string> DialogFixture::ErrorMessages() const {
-    std::vector<std::string> messages;
-    for (const DeviceCall& call : DeviceFake::Instance().CallsOf("ErrorMessage")) messages.push_back(call.args[0] + " " + call.args[1]);
-    return messages;
-}
+std::vector<std::string> DialogFixture::ErrorMessages() const { return DeviceFake::Instance().ErrorReports(); }

@@ -7,6 +7,7 @@
 #include "sale/CLBDEPdialog.h"
 #include "sale/CLBTRSHDRdialog.h"
 #include "sale/CLBTRSLNdialog.h"
+#include "support/MessagePump.h"
 
 namespace {
 const LBTRSLN_PARAMS* s_lastLine = nullptr;
@@ -52,9 +53,7 @@ void SaleFixture::SetUp() {
 }
 
 void SaleFixture::TearDown() {
-    if (::IsWindow(m_frame)) ::DestroyWindow(m_frame);
-    MSG msg{};
-    while (::PeekMessageW(&msg, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE)) {}
+    CloseMainWindow(m_frame);
 }
 
 HWND SaleFixture::Open(UINT command) {

@@ -40,6 +40,12 @@ std::vector<std::string> DeviceFake::Names() const {
     return names;
 }
 
+std::vector<std::string> DeviceFake::ErrorReports() const {
+    std::vector<std::string> reports;
+    for (const DeviceCall& call : CallsOf("ErrorMessage")) reports.push_back(call.args[0] + " " + call.args[1]);
+    return reports;
+}
+
 std::string TextArgument(const char* text) { return text ? std::string(text) : std::string("<null>"); }
 
 void DeviceFake::InstallStartupFunctions(DeviceFunctionTable& table) {

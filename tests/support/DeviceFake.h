@@ -28,6 +28,8 @@ public:
     const std::vector<DeviceCall>& Calls() const { return m_calls; }
     std::vector<DeviceCall> CallsOf(std::string_view name) const;
     std::vector<std::string> Names() const;
+    // The program's reports through ErrorMessage, each as "title code".
+    std::vector<std::string> ErrorReports() const;
 
     // Doubles for the start-up functions and ErrorMessage.
     void InstallStartupFunctions(DeviceFunctionTable& table);

@@ -11,6 +11,12 @@ void PumpMessages(fw::CApplication& app) {
     }
 }
 
+void CloseMainWindow(HWND frame) {
+    if (::IsWindow(frame)) ::DestroyWindow(frame);
+    MSG msg{};
+    while (::PeekMessageW(&msg, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE)) {}
+}
+
 void PressKey(fw::CApplication& app, HWND target, WPARAM key) {
     const LPARAM scan = static_cast<LPARAM>(::MapVirtualKeyW(static_cast<UINT>(key), MAPVK_VK_TO_VSC)) << 16;
     ::PostMessageW(target, WM_KEYDOWN, key, scan | 1);

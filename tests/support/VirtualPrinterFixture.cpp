@@ -7,6 +7,7 @@
 #include "app/MainFrame.h"
 #include "framework/Profile.h"
 #include "support/DeviceFake.h"
+#include "support/MessagePump.h"
 
 namespace {
 
@@ -62,10 +63,8 @@ void VirtualPrinterFixture::SetUp() {
 }
 
 void VirtualPrinterFixture::TearDown() {
-    if (app.MainWindow() && app.MainWindow()->Hwnd()) ::DestroyWindow(app.MainWindow()->Hwnd());
+    if (app.MainWindow()) CloseMainWindow(app.MainWindow()->Hwnd());
     app.ExitInstance();
-    MSG msg{};
-    while (::PeekMessageW(&msg, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE)) {}
     ::SetCurrentDirectoryW(m_previousFolder.c_str());
     ::SetEnvironmentVariableW(L"BRIVANT_VP_HOME", nullptr);
     ::RegDeleteTreeW(HKEY_CURRENT_USER, kCompanyKey);
@@ -87,12 +86,7 @@ std::vector<int> VirtualPrinterFixture::Results(const std::string& function) con
     return results;
 }
 
-std::vector<std::string> VirtualPrinterFixture::ErrorReports() const {
-    std::vector<std::string> reports;
-    for (const DeviceCall& call : DeviceFake::Instance().CallsOf("ErrorMessage"))
-        reports.push_back(call.args[0] + " " + call.args[1]);
-    return reports;
-}
+std::vector<std::string> VirtualPrinterFixture::ErrorReports() const { return DeviceFake::Instance().ErrorReports(); }
 
 std::string VirtualPrinterFixture::PaperRoll() const {
     std::ifstream file(std::filesystem::path(m_folder + L"\\Wydruk.txt"), std::ios::binary);
