@@ -39,6 +39,16 @@ const wchar_t* PaymentKindName(int kind) {
 // Reads an optional amount of an end record: only when its part is switched on.
 int ReadIf(bool on, const LB_VALUE& value, CDecimal& out) { return on ? ReadAmount(value, out) : vp::kOk; }
 
+// The extra lines of an end record: each of the first `count` must be there.
+int ReadLines(int count, const char* const* lines, std::vector<std::wstring>& out) {
+    if (count > 0 && lines == nullptr) return vp::kMissingArgument;
+    for (int i = 0; i < count; ++i) {
+        if (lines[i] == nullptr) return vp::kMissingArgument;
+        out.push_back(FromCaller(lines[i]));
+    }
+    return vp::kOk;
+}
+
 }  // namespace
 
 CVirtualPrinter& CVirtualPrinter::Instance() {
@@ -314,13 +324,7 @@ int CVirtualPrinter::EndTransaction(const LBTRXEND1_PARAMS& p) {
     if (p.discountKind > 4) return vp::kBadDiscount;
     if (p.lineCount > 3 || p.paymentCount > 5) return vp::kBadArgument;
     std::vector<std::wstring> extraLines;
-    if (p.lineCount > 0) {
-        if (p.lines == nullptr) return vp::kMissingArgument;
-        for (int i = 0; i < p.lineCount; ++i) {
-            if (p.lines[i] == nullptr) return vp::kMissingArgument;
-            extraLines.push_back(FromCaller(p.lines[i]));
-        }
-    }
+    if (const int code = ReadLines(p.lineCount, p.lines, extraLines)) return code;
     SettlementInput input;
     if (const int code = ReadAmount(p.total, input.total)) return code;
     input.hasDsp = true;
@@ -380,13 +384,7 @@ int CVirtualPrinter::EndTransactionOlder(const O_LBTRXEND_PARAMS& p) {
     if (p.lineCount > 5) return vp::kBadArgument;
     if (p.discountKind > 2) return vp::kBadDiscount;
     std::vector<std::wstring> extraLines;
-    if (p.lineCount > 0) {
-        if (p.lines == nullptr) return vp::kMissingArgument;
-        for (int i = 0; i < p.lineCount; ++i) {
-            if (p.lines[i] == nullptr) return vp::kMissingArgument;
-            extraLines.push_back(FromCaller(p.lines[i]));
-        }
-    }
+    if (const int code = ReadLines(p.lineCount, p.lines, extraLines)) return code;
     SettlementInput input;
     if (const int code = ReadAmount(p.total, input.total)) return code;
     input.adjustmentKind = p.discountKind;   // 1 and 2 are a discount and a surcharge rate, as in the current set
