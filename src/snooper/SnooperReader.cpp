@@ -4,12 +4,14 @@
 #include "snooper/LineQueue.h"
 
 namespace {
-// The pause between polls of an empty mailslot: short enough for a live view, long enough
-// that an idle reader costs next to nothing.
-constexpr DWORD kIdlePauseMs = 5;
-// Wine reports at most 64 KiB as the size of the next message, and a read into a smaller
-// buffer keeps only its first bytes: a buffer this large holds whole every message Wine
-// accepts (it refuses writes above about 208 KiB). Windows reports the true size.
+// How long a read waits for a message before the reader looks at its stop flag again: a
+// message wakes the read at once, so this only bounds how long a close waits for the reader.
+constexpr DWORD kReadWaitMs = 50;
+// After a read failed for another reason, so that a lasting failure does not spin.
+constexpr DWORD kRetryPauseMs = 20;
+// Large enough for every message Wine accepts (it refuses writes above about 208 KiB), since
+// Wine's read into a smaller buffer keeps only the first bytes. Windows refuses such a read
+// and leaves the message, and the buffer then grows to the size the mailslot reports.
 constexpr std::size_t kMinReadBuffer = 256 * 1024;
 // Messages this short are line breaks: they show as blanks.
 constexpr std::size_t kShortMessage = 3;
@@ -30,9 +32,9 @@ bool CSnooperReader::Start() {
     m_stopEvent.reset(::CreateEventW(nullptr, TRUE, FALSE, nullptr));
     if (!m_stopEvent) return false;
     m_bStop = false;
-    // A read must never wait: it runs only after a message was reported, and a time-out of 0
-    // makes sure that a stop request is never stuck behind a read.
-    ::SetMailslotInfo(m_hSlot, 0);
+    // The read waits in the system for the next message, so an idle reader costs nothing,
+    // and returns at the latest after kReadWaitMs, so a stop request is seen in time.
+    ::SetMailslotInfo(m_hSlot, kReadWaitMs);
     if (m_thread.Start([this] { SnooperReader(); })) return true;
     ::SetMailslotInfo(m_hSlot, MAILSLOT_WAIT_FOREVER);
     return false;
@@ -46,24 +48,38 @@ void CSnooperReader::Stop() {
     ::SetMailslotInfo(m_hSlot, MAILSLOT_WAIT_FOREVER);
 }
 
-// Drains the mailslot, then pauses until the next poll or a stop request, whichever comes first.
 void CSnooperReader::SnooperReader() {
     m_buffer.resize(kMinReadBuffer);
-    while (!m_bStop) {
-        if (!ReadWaitingMessage()) ::WaitForSingleObject(m_stopEvent.get(), kIdlePauseMs);
-    }
+    while (!m_bStop) ReadNextMessage();
 }
 
-// Reads the next message whole; false when none waits or the read failed (it then waits on).
-// Only the reported size counts: Wine reports 1 as the count whatever number of messages wait.
-bool CSnooperReader::ReadWaitingMessage() {
-    DWORD size = 0;
-    if (!::GetMailslotInfo(m_hSlot, nullptr, &size, nullptr, nullptr) || size == MAILSLOT_NO_MESSAGE) return false;
-    if (m_buffer.size() < size) m_buffer.resize(size);
+// Reads one message whole when one comes within the read time-out.
+void CSnooperReader::ReadNextMessage() {
     DWORD read = 0;
-    const BOOL ok = ::ReadFile(m_hSlot, m_buffer.data(), static_cast<DWORD>(m_buffer.size()), &read, nullptr);
-    // Wine fails the read of an empty message but takes it from the mailslot all the same.
-    if (!ok && size != 0) return false;
-    m_lines.Push(MessageToLine({m_buffer.data(), read}));
-    return true;
+    if (::ReadFile(m_hSlot, m_buffer.data(), static_cast<DWORD>(m_buffer.size()), &read, nullptr)) {
+        m_lines.Push(MessageToLine({m_buffer.data(), read}));
+        return;
+    }
+    switch (::GetLastError()) {
+    case ERROR_SEM_TIMEOUT:
+        return;
+    case ERROR_INSUFFICIENT_BUFFER: {
+        // The message is longer than the buffer and still waits: read it again with room for it.
+        DWORD size = 0;
+        if (::GetMailslotInfo(m_hSlot, nullptr, &size, nullptr, nullptr) && size != MAILSLOT_NO_MESSAGE &&
+            size > m_buffer.size())
+            m_buffer.resize(size);
+        return;
+    }
+    case ERROR_BROKEN_PIPE:
+        // How Wine ends the read of an empty message, which it takes from the mailslot all the same.
+        if (read == 0) {
+            m_lines.Push(std::wstring());
+            return;
+        }
+        break;
+    default:
+        break;
+    }
+    ::WaitForSingleObject(m_stopEvent.get(), kRetryPauseMs);
 }

@@ -29,7 +29,7 @@ public:
 
 private:
     void SnooperReader();
-    bool ReadWaitingMessage();
+    void ReadNextMessage();
 
     HANDLE m_hSlot;
     CLineQueue& m_lines;

@@ -42,16 +42,17 @@ public:
             m_done = true;
         });
     }
+    // Reads with a time-out only: under Wine, GetMailslotInfo can hang while a writer waits on a
+    // full mailslot.
     void Stop(HANDLE mailslot) {
         m_stop = true;
         std::vector<char> buffer(64 * 1024);
+        ::SetMailslotInfo(mailslot, 10);
         while (!m_done) {
             DWORD read = 0;
-            DWORD size = 0;
-            while (::GetMailslotInfo(mailslot, nullptr, &size, nullptr, nullptr) && size != MAILSLOT_NO_MESSAGE)
-                ::ReadFile(mailslot, buffer.data(), static_cast<DWORD>(buffer.size()), &read, nullptr);
-            ::Sleep(1);
+            ::ReadFile(mailslot, buffer.data(), static_cast<DWORD>(buffer.size()), &read, nullptr);
         }
+        ::SetMailslotInfo(mailslot, MAILSLOT_WAIT_FOREVER);
         m_thread.join();
     }
 
