@@ -154,3 +154,4 @@
 
 // ---- Dialog 143: sequence snooper ----
 #define IDD_SNOOPER                     143
+#define IDC_SNOOPER_LINES               1166
