@@ -6,8 +6,6 @@ namespace {
 // Private messages start at WM_APP: dialogs use WM_USER themselves.
 constexpr UINT kLinesWaitingMessage = WM_APP + 1;
 constexpr UINT_PTR kCatchUpTimer = 1;
-// Batches closer than this to the one before count as a flood.
-constexpr DWORD kFloodGapMs = 3;
 }  // namespace
 
 const fw::MessageMap<CSnooperDialog> CSnooperDialog::kMessages{};
@@ -43,19 +41,15 @@ bool CSnooperDialog::OnMessage(UINT message, WPARAM, LPARAM, LRESULT&) {
 }
 
 // Posted messages come before input and painting: under a flood of lines a new wake would
-// always be waiting, and the window would stop answering. So lines that follow the last batch
-// closely wait for a timer, which comes after input and painting, while either waits; the
-// queue sends no wake meanwhile. Lines after a pause are shown at once.
+// always be waiting, and the window would stop answering. While input or painting waits,
+// the lines wait for a timer, which comes after both; the queue sends no wake meanwhile.
 void CSnooperDialog::OnLinesArrived() {
-    const bool flood = ::GetTickCount() - m_lastShownTicks < kFloodGapMs;
-    if (flood && HIWORD(::GetQueueStatus(QS_INPUT | QS_PAINT)) != 0 &&
-        ::SetTimer(Hwnd(), kCatchUpTimer, USER_TIMER_MINIMUM, nullptr))
+    if (HIWORD(::GetQueueStatus(QS_INPUT | QS_PAINT)) != 0 && ::SetTimer(Hwnd(), kCatchUpTimer, USER_TIMER_MINIMUM, nullptr))
         return;
     ShowWaitingLines();
 }
 
 void CSnooperDialog::ShowWaitingLines() {
-    m_lastShownTicks = ::GetTickCount();
     const auto lines = m_lines.TakeAll();
     // Lines that the cap would drop at once are not inserted at all.
     const std::size_t skip = lines.size() > kMaxLines ? lines.size() - kMaxLines : 0;

@@ -33,7 +33,6 @@ private:
     fw::CListBox m_list;
     HANDLE m_hSlot = nullptr;
     int m_nLines = 0;
-    DWORD m_lastShownTicks = 0;   // when the last batch went into the list
     CLineQueue m_lines{kMaxLines};
     // Declared after the queue it pushes into, so that it stops first.
     std::unique_ptr<CSnooperReader> m_pReader;
