@@ -261,6 +261,14 @@ void CVirtualPrinter::PrintHeader(const wchar_t* title) {
     m_roll.Rule();
 }
 
+// A report ends with the register and the cashier that asked for it.
+void CVirtualPrinter::PrintSignedEnd(const char* registerNo, const char* cashier) {
+    m_roll.LeftRight(FromCaller(registerNo), FromCaller(cashier));
+    m_roll.Rule(L'=');
+    m_roll.Line(L"");
+    m_roll.Feed();
+}
+
 int CVirtualPrinter::StartTransaction(std::uint8_t lineCount) {
     if (m_receipt) return vp::kTransactionOpen;
     if (lineCount > kMaxDeclaredLines) return vp::kBadArgument;
@@ -565,10 +573,7 @@ int CVirtualPrinter::PeriodicReportByDate(const LBFSKREP_D_PARAMS& p) {
     m_roll.LeftRight(L"Od", Widen(from.DateText()));
     m_roll.LeftRight(L"Do", Widen(to.DateText()));
     PrintDailyRecordSums(daily);
-    m_roll.LeftRight(FromCaller(p.registerNo), FromCaller(p.cashier));
-    m_roll.Rule(L'=');
-    m_roll.Line(L"");
-    m_roll.Feed();
+    PrintSignedEnd(p.registerNo, p.cashier);
     return vp::kOk;
 }
 
@@ -585,10 +590,7 @@ int CVirtualPrinter::PeriodicReportByRecord(const LBFSKREP_R_PARAMS& p) {
     PrintHeader(L"RAPORT OKRESOWY");
     m_roll.LeftRight(L"Rekordy", std::to_wstring(p.fromRecord) + L" - " + std::to_wstring(p.toRecord));
     PrintDailyRecordSums(daily);
-    m_roll.LeftRight(FromCaller(p.registerNo), FromCaller(p.cashier));
-    m_roll.Rule(L'=');
-    m_roll.Line(L"");
-    m_roll.Feed();
+    PrintSignedEnd(p.registerNo, p.cashier);
     return vp::kOk;
 }
 

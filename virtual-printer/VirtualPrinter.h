@@ -70,6 +70,7 @@ private:
     int FinishReceipt(const SettlementInput& input, const std::vector<std::wstring>& extraLines,
                       const std::wstring& footer);
     void PrintHeader(const wchar_t* title);
+    void PrintSignedEnd(const char* registerNo, const char* cashier);
     void PrintDailyRecordSums(const std::vector<const FiscalRecord*>& records);
     void AppendRecord(FiscalRecord record);
     void Sequence(bool toPrinter, const std::string& bytes);
