@@ -41,8 +41,9 @@ int main(int argc, char** argv) {
         return 1;
     }
     DeviceFunctionTable device;
-    for (const DeviceExport& entry : DeviceExports()) {
-        entry.store(device, reinterpret_cast<void (*)()>(::GetProcAddress(module, std::string(entry.name).c_str())));
+    if (const auto missing = BindDeviceExports(module, device)) {
+        std::printf("the library lacks %.*s\n", static_cast<int>(missing->size()), missing->data());
+        return 1;
     }
     if (device.Port_Open("COM1", 9600) != 0) return 1;
 

@@ -55,14 +55,9 @@ int CDemoApp::BindDeviceLibrary() {
         ShowErrorBox(L"Nie załadowano BrivantServiceLibrary.dll");
         return -1;
     }
-    for (const DeviceExport& entry : DeviceExports()) {
-        const std::string name(entry.name);
-        const FARPROC address = ::GetProcAddress(m_hDeviceLibrary.get(), name.c_str());
-        if (!address) {
-            ShowErrorBox(L"Nie znaleziono funkcji: " + FromCp1250(name));
-            return -1;
-        }
-        entry.store(m_deviceFunctions, reinterpret_cast<void (*)()>(address));
+    if (const auto missing = BindDeviceExports(m_hDeviceLibrary.get(), m_deviceFunctions)) {
+        ShowErrorBox(L"Nie znaleziono funkcji: " + FromCp1250(*missing));
+        return -1;
     }
     return 0;
 }

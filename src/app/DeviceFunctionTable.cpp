@@ -1,5 +1,6 @@
 #include "app/DeviceFunctionTable.h"
 
+#include <string>
 #include <type_traits>
 
 namespace {
@@ -71,3 +72,13 @@ constexpr std::array<DeviceExport, kDeviceExportCount> kExports{{
 }  // namespace
 
 const std::array<DeviceExport, kDeviceExportCount>& DeviceExports() { return kExports; }
+
+std::optional<std::string_view> BindDeviceExports(HMODULE library, DeviceFunctionTable& table) {
+    for (const DeviceExport& entry : kExports) {
+        const FARPROC address = ::GetProcAddress(library, std::string(entry.name).c_str());
+        if (!address) return entry.name;
+        // Through void (*)(): a direct cast from FARPROC warns with -Wcast-function-type.
+        entry.store(table, reinterpret_cast<void (*)()>(address));
+    }
+    return std::nullopt;
+}

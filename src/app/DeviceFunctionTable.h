@@ -1,8 +1,11 @@
 #pragma once
 // The 53 entry points of the device library, in binding order. Every library call goes
 // through this table; its entries are named after the exports.
+#include <windows.h>
+
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string_view>
 
 #include "app/DeviceRecords.h"
@@ -116,3 +119,7 @@ inline constexpr std::size_t kDeviceExportCount = 53;
 
 // The exports in binding order.
 const std::array<DeviceExport, kDeviceExportCount>& DeviceExports();
+
+// Looks the exports up in binding order and stores each into `table`; stops at the first name
+// that `library` lacks and returns it. Empty when all were found.
+std::optional<std::string_view> BindDeviceExports(HMODULE library, DeviceFunctionTable& table);

@@ -70,11 +70,8 @@ void PrinterFixture::SetUp() {
     ::SetCurrentDirectoryW(m_folder.c_str());
     module = ::LoadLibraryW((ProgramFolder() + L"BrivantServiceLibrary.dll").c_str());
     ASSERT_NE(module, nullptr);
-    for (const DeviceExport& entry : DeviceExports()) {
-        const auto address = ::GetProcAddress(module, std::string(entry.name).c_str());
-        ASSERT_NE(address, nullptr) << entry.name;
-        entry.store(device, reinterpret_cast<void (*)()>(address));
-    }
+    const auto missing = BindDeviceExports(module, device);
+    ASSERT_FALSE(missing) << *missing;
 }
 
 void PrinterFixture::TearDown() {
