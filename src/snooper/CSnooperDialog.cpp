@@ -6,6 +6,9 @@ namespace {
 // Private messages start at WM_APP: dialogs use WM_USER themselves.
 constexpr UINT kLinesWaitingMessage = WM_APP + 1;
 constexpr UINT_PTR kCatchUpTimer = 1;
+// This many lines coming in while one batch is inserted make a flood. A printer sends far
+// fewer; a writer that floods the mailslot sends tens of lines in that time.
+constexpr std::size_t kFloodLines = 8;
 }  // namespace
 
 const fw::MessageMap<CSnooperDialog> CSnooperDialog::kMessages{};
@@ -40,26 +43,28 @@ bool CSnooperDialog::OnMessage(UINT message, WPARAM, LPARAM, LRESULT&) {
     }
 }
 
-// Posted messages come before input and painting: under a flood of lines a new wake would
-// always be waiting, and the window would stop answering. While input or painting waits,
-// the lines wait for a timer, which comes after both; the queue sends no wake meanwhile.
+// Posted messages come before input, painting and timers: under a flood of lines a new wake
+// would always be waiting, and the window would stop answering. So in a flood, and while input
+// waits, lines wait for a timer, which comes after everything else; the queue sends no wake
+// meanwhile, and the next batch collects what came in. Otherwise lines are shown at once.
 void CSnooperDialog::OnLinesArrived() {
-    if (HIWORD(::GetQueueStatus(QS_INPUT | QS_PAINT)) != 0 && ::SetTimer(Hwnd(), kCatchUpTimer, USER_TIMER_MINIMUM, nullptr))
-        return;
+    const bool yield = m_bFlooded || HIWORD(::GetQueueStatus(QS_INPUT)) != 0;
+    if (yield && ::SetTimer(Hwnd(), kCatchUpTimer, USER_TIMER_MINIMUM, nullptr)) return;
     ShowWaitingLines();
 }
 
+// With redraw off, the list updates its scroll bar once per batch instead of at each insert and
+// delete; drawing a scroll bar is slow under Wine.
 void CSnooperDialog::ShowWaitingLines() {
     const auto lines = m_lines.TakeAll();
+    if (lines.empty()) return;
     // Lines that the cap would drop at once are not inserted at all.
     const std::size_t skip = lines.size() > kMaxLines ? lines.size() - kMaxLines : 0;
-    const bool batch = lines.size() - skip > 1;
-    if (batch) m_list.Send(WM_SETREDRAW, FALSE);
+    m_list.Send(WM_SETREDRAW, FALSE);
     for (auto line = lines.begin() + static_cast<std::ptrdiff_t>(skip); line != lines.end(); ++line) AppendLine(*line);
-    if (batch) {
-        m_list.Send(WM_SETREDRAW, TRUE);
-        ::InvalidateRect(m_list.Hwnd(), nullptr, TRUE);
-    }
+    m_list.Send(WM_SETREDRAW, TRUE);
+    ::InvalidateRect(m_list.Hwnd(), nullptr, TRUE);
+    m_bFlooded = m_lines.Size() >= kFloodLines;
 }
 
 void CSnooperDialog::AppendLine(const std::wstring& line) {

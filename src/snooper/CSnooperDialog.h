@@ -33,6 +33,7 @@ private:
     fw::CListBox m_list;
     HANDLE m_hSlot = nullptr;
     int m_nLines = 0;
+    bool m_bFlooded = false;   // many lines came in while the last batch was being inserted
     CLineQueue m_lines{kMaxLines};
     // Declared after the queue it pushes into, so that it stops first.
     std::unique_ptr<CSnooperReader> m_pReader;

@@ -29,3 +29,8 @@ std::deque<std::wstring> CLineQueue::TakeAll() {
     m_wakePending = false;
     return std::exchange(m_lines, {});
 }
+
+std::size_t CLineQueue::Size() {
+    std::lock_guard lock(m_mutex);
+    return m_lines.size();
+}

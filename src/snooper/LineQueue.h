@@ -19,6 +19,7 @@ public:
 
     void Push(std::wstring line);                  // worker thread
     std::deque<std::wstring> TakeAll();            // receiving thread, on the wake message
+    std::size_t Size();
 
 private:
     const std::size_t m_capacity;

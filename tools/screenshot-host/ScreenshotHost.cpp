@@ -44,6 +44,18 @@ void PrintRect(HWND hwnd) {
     std::fflush(stdout);
 }
 
+// A few lines for the snooper to show.
+void WriteSampleSequences() {
+    const fw::CHandle slot(::CreateFileW(kMailslotName, GENERIC_WRITE, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
+                                         FILE_ATTRIBUTE_NORMAL, nullptr));
+    if (!slot) return;
+    for (int i = 0; i < 40; ++i) {
+        const std::string line = "TX <ESC>P1;0$h" + std::to_string(i + 1) + "<ESC>\\ RX 0";
+        DWORD written = 0;
+        ::WriteFile(slot.get(), line.data(), static_cast<DWORD>(line.size()), &written, nullptr);
+    }
+}
+
 }  // namespace
 
 int wmain(int argc, wchar_t** argv) {
@@ -56,6 +68,7 @@ int wmain(int argc, wchar_t** argv) {
     app.m_bNewCommandSet = older ? 0 : 1;
     app.m_hMailslot.reset(::CreateMailslotW(kMailslotName, 0, MAILSLOT_WAIT_FOREVER, nullptr));
     app.Frame()->TrimMenuToCommandSet();
+    WriteSampleSequences();
     const HWND frame = app.MainWindow()->Hwnd();
     ::MoveWindow(frame, 0, 0, 640, 420, TRUE);
 
