@@ -4,14 +4,16 @@
 
 namespace {
 constexpr UINT kCodePage = 1250;
+// Without it Windows would send a look-alike: "ñ" as "n", a full-width "１" as the digit 1.
+constexpr DWORD kNoLookAlikes = WC_NO_BEST_FIT_CHARS;
 }
 
 std::string ToCp1250(std::wstring_view text) {
     if (text.empty()) return {};
     const auto length = static_cast<int>(text.size());
-    const int size = ::WideCharToMultiByte(kCodePage, 0, text.data(), length, nullptr, 0, "?", nullptr);
+    const int size = ::WideCharToMultiByte(kCodePage, kNoLookAlikes, text.data(), length, nullptr, 0, "?", nullptr);
     std::string result(static_cast<std::size_t>(size), '\0');
-    ::WideCharToMultiByte(kCodePage, 0, text.data(), length, result.data(), size, "?", nullptr);
+    ::WideCharToMultiByte(kCodePage, kNoLookAlikes, text.data(), length, result.data(), size, "?", nullptr);
     return result;
 }
 
