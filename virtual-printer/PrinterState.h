@@ -28,8 +28,8 @@ enum FiscalRecordKind : int {
 struct FiscalRecord {
     int kind = kDailyReport;
     DateTime when;
-    int receipts = 0;
-    int cancellations = 0;
+    int receipts = 0;        // of a RAM clear: its reason
+    int cancellations = 0;   // of a RAM clear: its number
     int databaseChanges = 0;
     std::string cancellationTotal;
     std::array<std::string, kRateLetters> texts;   // totalizers, or the new rates

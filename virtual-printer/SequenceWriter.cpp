@@ -19,10 +19,7 @@ CSequenceWriter::CSequenceWriter() : m_wake(::CreateEventW(nullptr, FALSE, FALSE
 
 void CSequenceWriter::Post(std::string message) {
     std::lock_guard lock(m_mutex);
-    if (m_queue.size() >= kCapacity) {
-        m_queue.pop_front();
-        ++m_dropped;
-    }
+    if (m_queue.size() >= kCapacity) m_queue.pop_front();
     m_queue.push_back(std::move(message));
     if (m_threadRunning) {
         ::SetEvent(m_wake);
@@ -42,11 +39,6 @@ void CSequenceWriter::Post(std::string message) {
     }
     ::CloseHandle(thread);
     m_threadRunning = true;
-}
-
-std::size_t CSequenceWriter::Dropped() const {
-    std::lock_guard lock(m_mutex);
-    return m_dropped;
 }
 
 DWORD WINAPI CSequenceWriter::ThreadMain(void* self) {

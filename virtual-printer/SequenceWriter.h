@@ -13,8 +13,6 @@ public:
 
     static CSequenceWriter& Instance();
     void Post(std::string message);
-    // Messages dropped because the queue was full, since the library was loaded.
-    std::size_t Dropped() const;
 
 private:
     CSequenceWriter();
@@ -22,9 +20,8 @@ private:
     void Run();
     void Write(const std::string& message);
 
-    mutable std::mutex m_mutex;
+    std::mutex m_mutex;
     std::deque<std::string> m_queue;
     bool m_threadRunning = false;
-    std::size_t m_dropped = 0;
     HANDLE m_wake = nullptr;     // lives as long as the process: the thread may still wait on it
 };

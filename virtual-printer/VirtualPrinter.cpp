@@ -176,7 +176,6 @@ int CVirtualPrinter::SetErrorMode(int mode) {
     if (m_config.faultLbserm25) return vp::kErrorModeAlreadySet;
     if (mode < 0 || mode > 3) return vp::kBadArgument;
     m_errorMode = mode;
-    m_errorModeSet = true;
     return vp::kOk;
 }
 
@@ -787,17 +786,23 @@ int CVirtualPrinter::ReadRecord(LBFSTRQ27_PARAMS& record, std::uint8_t& recordTy
     record.hour = static_cast<std::uint8_t>(m_lastRead.when.hour);
     record.minute = static_cast<std::uint8_t>(m_lastRead.when.minute);
     record.second = static_cast<std::uint8_t>(m_lastRead.when.second);
-    if (m_lastRead.kind == kSalesAfterRamClear) return vp::kOk;
-    record.receipts = m_lastRead.receipts;
-    record.cancellations = m_lastRead.cancellations;
-    if (m_lastRead.kind == kRamClear) return vp::kOk;
-    if (m_lastRead.kind == kDailyReport) {
+    switch (m_lastRead.kind) {
+    case kDailyReport:
+        record.receipts = m_lastRead.receipts;
+        record.cancellations = m_lastRead.cancellations;
         record.databaseChanges = m_lastRead.databaseChanges;
         record.cancellationTotal = m_lastRead.cancellationTotal.c_str();
-    } else {
-        record.receipts = 0;
-        record.cancellations = 0;
+        for (std::size_t i = 0; i < m_lastRead.texts.size(); ++i) record.totalizerText[i] = m_lastRead.texts[i].c_str();
+        break;
+    case kRamClear:
+        record.reason = m_lastRead.receipts;
+        record.clearNumber = m_lastRead.cancellations;
+        break;
+    case kRateChange:
+        for (std::size_t i = 0; i < m_lastRead.texts.size(); ++i) record.rateText[i] = m_lastRead.texts[i].c_str();
+        break;
+    default:
+        break;
     }
-    for (std::size_t i = 0; i < m_lastRead.texts.size(); ++i) record.totalizerText[i] = m_lastRead.texts[i].c_str();
     return vp::kOk;
 }

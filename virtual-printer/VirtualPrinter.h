@@ -84,7 +84,6 @@ private:
     PrinterState m_state;
     std::optional<CReceipt> m_receipt;
     int m_errorMode = 0;
-    bool m_errorModeSet = false;
     bool m_lastFailed = false;
     std::size_t m_readCursor = 0;
     CTrafficLog m_log;

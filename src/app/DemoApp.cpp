@@ -15,7 +15,9 @@ constexpr int kSermMode = 3;
 // from the first moment of the run.
 CDemoApp::CDemoApp() : fw::CApplication(L"BrivantDemo") { SetRegistryKey(L"Velnor - BrivantDemo"); }
 
-CDemoApp::~CDemoApp() = default;
+// The dialogs clear their pointers in this object as the main window takes them down: it must
+// go while the members still exist.
+CDemoApp::~CDemoApp() { DestroyMainWindow(); }
 
 bool CDemoApp::InitInstance() {
     m_bNewCommandSet = 0;
@@ -49,8 +51,7 @@ CMainFrame* CDemoApp::Frame() const { return static_cast<CMainFrame*>(MainWindow
 
 // Never the working folder: a library planted there must not be picked up.
 int CDemoApp::BindDeviceLibrary() {
-    m_hDeviceLibrary.reset(
-        ::LoadLibraryExW(kDeviceLibraryName, nullptr, LOAD_LIBRARY_SEARCH_APPLICATION_DIR | LOAD_LIBRARY_SEARCH_SYSTEM32));
+    m_hDeviceLibrary.reset(LoadDeviceLibrary());
     if (!m_hDeviceLibrary) {
         ShowErrorBox(L"Nie załadowano BrivantServiceLibrary.dll");
         return -1;
@@ -60,6 +61,23 @@ int CDemoApp::BindDeviceLibrary() {
         return -1;
     }
     return 0;
+}
+
+HMODULE CDemoApp::LoadDeviceLibrary() {
+    const HMODULE library =
+        ::LoadLibraryExW(kDeviceLibraryName, nullptr, LOAD_LIBRARY_SEARCH_APPLICATION_DIR | LOAD_LIBRARY_SEARCH_SYSTEM32);
+    if (library || ::GetLastError() != ERROR_INVALID_PARAMETER) return library;
+    // A Windows 7 without the search-path update knows no such flags: name the program's own
+    // folder in full instead, which does not search the working folder either.
+    wchar_t path[MAX_PATH] = L"";
+    const DWORD length = ::GetModuleFileNameW(nullptr, path, MAX_PATH);
+    if (length == 0 || length >= MAX_PATH) return nullptr;
+    std::wstring fullName(path, length);
+    const auto folderEnd = fullName.find_last_of(L'\\');
+    if (folderEnd == std::wstring::npos) return nullptr;
+    fullName.resize(folderEnd + 1);
+    fullName += kDeviceLibraryName;
+    return ::LoadLibraryExW(fullName.c_str(), nullptr, LOAD_WITH_ALTERED_SEARCH_PATH);
 }
 
 void CDemoApp::CreateMailslot() {

@@ -71,6 +71,7 @@ public:
     std::wstring m_strPortName;
 
 private:
+    static HMODULE LoadDeviceLibrary();
     bool HasValidConnection() const noexcept { return m_nBaudIndex != -1 && m_nPortIndex != -1; }
     void ForgetConnection() noexcept { m_nBaudIndex = m_nPortIndex = -1; }
 

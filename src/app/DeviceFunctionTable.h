@@ -10,17 +10,6 @@
 
 #include "app/DeviceRecords.h"
 
-struct LBTRXEND1_PARAMS;
-struct O_LBTRXEND_PARAMS;
-struct LBCSHREP2_PARAMS;
-struct LBDAYREP_PARAMS;
-struct LBFSKREP_D_PARAMS;
-struct LBFSKREP_R_PARAMS;
-struct LBCSHREP_PARAMS;
-struct LBFSTRQ24_PARAMS;
-struct LBFSTRQ25_PARAMS;
-struct LBFSTRQ27_PARAMS;
-
 namespace device {
 // Plain C functions; the caller removes the arguments. 0 is success.
 using PortOpenFn = int(__cdecl*)(const char* portName, int baudRate);

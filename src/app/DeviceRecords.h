@@ -315,11 +315,20 @@ struct LBFSTRQ27_PARAMS {
     std::uint8_t hour;
     std::uint8_t minute;
     std::uint8_t second;
-    std::int32_t receipts;         // daily report; the reason of a RAM clear
-    std::int32_t cancellations;    // daily report; the number of a RAM clear
+    union {
+        std::int32_t receipts;     // daily report
+        std::int32_t reason;       // RAM clear
+    };
+    union {
+        std::int32_t cancellations;  // daily report
+        std::int32_t clearNumber;    // RAM clear
+    };
     std::int32_t databaseChanges;
     const char* cancellationTotal;
-    const char* totalizerText[7];  // daily report: totalizers; change of rates: the new rates
+    union {
+        const char* totalizerText[7];  // daily report, rates A to G
+        const char* rateText[7];       // change of rates, the new rates A to G
+    };
 };
 // Callers reserve more than the library fills.
 inline constexpr std::size_t kLBFSTRQ27_ReservedSize = RecordSize(57, 8);
@@ -393,7 +402,9 @@ static_assert(offsetof(LBFSTRQ24_PARAMS, receiptText) == 18 && kLBFSTRQ24_Reserv
 static_assert(offsetof(LBFSTRQ25_PARAMS, year) == 1 && offsetof(LBFSTRQ25_PARAMS, second) == 6);
 static_assert(offsetof(LBFSTRQ27_PARAMS, month) == 4 && offsetof(LBFSTRQ27_PARAMS, second) == 8);
 static_assert(offsetof(LBFSTRQ27_PARAMS, receipts) == 9 && offsetof(LBFSTRQ27_PARAMS, cancellations) == 13);
+static_assert(offsetof(LBFSTRQ27_PARAMS, reason) == 9 && offsetof(LBFSTRQ27_PARAMS, clearNumber) == 13);
 static_assert(offsetof(LBFSTRQ27_PARAMS, databaseChanges) == 17);
 static_assert(offsetof(LBFSTRQ27_PARAMS, cancellationTotal) == 21);
 static_assert(offsetof(LBFSTRQ27_PARAMS, totalizerText) == 25 && kLBFSTRQ27_ReservedSize == 57);
+static_assert(offsetof(LBFSTRQ27_PARAMS, rateText) == 25);
 #endif

@@ -4,12 +4,9 @@
 
 #include "framework/FrameWindow.h"
 #include "framework/MessageBoxes.h"
+#include "framework/StandardIds.h"
 
 namespace fw {
-namespace {
-// The text of the help commands, in the string table of the program.
-constexpr UINT kHelpUnavailableStringId = 61700;
-}
 
 CApplication::CApplication(std::wstring appName) : m_appName(std::move(appName)) { s_current = this; }
 
@@ -21,6 +18,9 @@ CApplication::~CApplication() {
 int CApplication::Run() {
     if (!InitInstance()) {
         DestroyMainWindow();
+        // The quit message the main window leaves would end at once any box that shut-down shows.
+        MSG quit{};
+        while (::PeekMessageW(&quit, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE)) {}
         return ExitInstance();
     }
     MSG msg{};
@@ -47,13 +47,17 @@ bool CApplication::PreTranslateMessage(MSG& msg) {
            ::TranslateAcceleratorW(frame, m_mainWindow->Accelerators(), &msg);
 }
 
+// An OK box that names no icon of its own gets the exclamation mark, as the application
+// message box of the usual frameworks does: its failure texts are warnings.
 int CApplication::AppMessageBox(const wchar_t* text, UINT type) const {
+    const UINT buttons = type & MB_TYPEMASK;
+    if ((type & MB_ICONMASK) == 0 && (buttons == MB_OK || buttons == MB_OKCANCEL)) type |= MB_ICONEXCLAMATION;
     return ShowMessageBox(m_mainWindow ? m_mainWindow->Hwnd() : nullptr, text, m_appName.c_str(), type);
 }
 
 void CApplication::OnHelp() const {
     wchar_t text[512] = L"";
-    ::LoadStringW(::GetModuleHandleW(nullptr), kHelpUnavailableStringId, text, static_cast<int>(std::size(text)));
+    ::LoadStringW(::GetModuleHandleW(nullptr), IDS_HELP_UNAVAILABLE, text, static_cast<int>(std::size(text)));
     AppMessageBox(text, MB_OK | MB_ICONINFORMATION);
 }
 

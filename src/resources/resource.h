@@ -2,6 +2,8 @@
 // (IDD dialog, IDC control, IDM command, IDS string) and then the dialog.
 #pragma once
 
+#include "framework/StandardIds.h"
+
 // ---- Main window: menu, accelerators and title string share this id ----
 #define IDR_MAINFRAME                   128
 #define IDI_MAINFRAME                   128
@@ -23,14 +25,6 @@
 #define IDM_DAILY_REPORT_TODAY          32789
 #define IDM_PERIODIC_REPORT_RECORDS     32790
 #define IDM_PERIODIC_REPORT_DATES       32791
-#define IDM_APP_EXIT                    57665
-#define IDM_HELP_FINDER                 57667
-#define IDM_CONTEXT_HELP                57669
-#define IDM_HELP                        57670
-#define IDM_DEFAULT_HELP                57671
-
-// Read by the framework layer's help handling.
-#define IDS_HELP_UNAVAILABLE            61700
 
 // ---- Controls that every command dialog shares ----
 #define IDC_CLOSE                       1065    // "Koniec"

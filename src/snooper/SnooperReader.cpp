@@ -1,5 +1,7 @@
 #include "snooper/SnooperReader.h"
 
+#include <algorithm>
+
 #include "app/Cp1250.h"
 #include "snooper/LineQueue.h"
 
@@ -18,13 +20,13 @@ constexpr std::size_t kShortMessage = 3;
 }  // namespace
 
 std::wstring MessageToLine(std::string_view message) {
-    // The list shows a line up to its first zero byte.
-    message = message.substr(0, message.find('\0'));
     std::string bytes(message);
     if (bytes.size() < kShortMessage) {
         for (char& c : bytes)
             if (c == '\r' || c == '\n') c = ' ';
     }
+    // The list shows a line up to its first zero byte.
+    bytes.resize(std::min(bytes.size(), bytes.find('\0')));
     return FromCp1250(bytes);
 }
 
@@ -34,7 +36,8 @@ bool CSnooperReader::Start() {
     m_bStop = false;
     // The read waits in the system for the next message, so an idle reader costs nothing,
     // and returns at the latest after kReadWaitMs, so a stop request is seen in time.
-    ::SetMailslotInfo(m_hSlot, kReadWaitMs);
+    // Without the time-out a read would wait for the next message, and so would a close.
+    if (!::SetMailslotInfo(m_hSlot, kReadWaitMs)) return false;
     if (m_thread.Start([this] { SnooperReader(); })) return true;
     ::SetMailslotInfo(m_hSlot, MAILSLOT_WAIT_FOREVER);
     return false;

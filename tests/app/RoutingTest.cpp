@@ -188,6 +188,18 @@ TEST_F(RoutingTest, HelpCommandsTellThatThereIsNoHelpFile) {
     }
 }
 
+TEST_F(RoutingTest, TheApplicationMessageBoxWarnsUnlessToldOtherwise) {
+    app.AppMessageBox(L"new CLBTRSHDRdialog failed !");
+    app.AppMessageBox(L"info", MB_OK | MB_ICONINFORMATION);
+    app.AppMessageBox(L"question", MB_YESNO);
+    ASSERT_EQ(boxes.Boxes().size(), 3u);
+    EXPECT_EQ(boxes.Boxes()[0].owner, frame);
+    EXPECT_EQ(boxes.Boxes()[0].caption, L"BrivantDemo");
+    EXPECT_EQ(boxes.Boxes()[0].type, static_cast<UINT>(MB_OK | MB_ICONEXCLAMATION));
+    EXPECT_EQ(boxes.Boxes()[1].type, static_cast<UINT>(MB_OK | MB_ICONINFORMATION));
+    EXPECT_EQ(boxes.Boxes()[2].type, static_cast<UINT>(MB_YESNO));
+}
+
 TEST_F(RoutingTest, AcceleratorsSendTheHelpCommands) {
     ACCEL table[8]{};
     const int count = ::CopyAcceleratorTableW(app.MainWindow()->Accelerators(), table, 8);

@@ -38,18 +38,19 @@ TEST(DeviceExportsTest, FiftyThreeNamesInBindingOrder) {
 }
 
 TEST(DeviceExportsTest, EachNameFillsItsOwnEntry) {
-    // Every entry is stored by exactly one name: storing a marker through each name in turn
-    // changes exactly one more pointer of the table.
+    // The table's members are in binding order: storing a marker through the i-th name changes
+    // exactly the i-th pointer, so no two names share an entry or fill each other's.
     DeviceFunctionTable table{};
     const auto marker = reinterpret_cast<void (*)()>(&DeviceExports);
-    std::size_t previous = 0;
+    const auto* words = reinterpret_cast<void (* const*)()>(&table);
+    std::size_t index = 0;
     for (const DeviceExport& entry : DeviceExports()) {
         entry.store(table, marker);
-        const auto* words = reinterpret_cast<void (* const*)()>(&table);
         std::size_t set = 0;
         for (std::size_t i = 0; i < sizeof(table) / sizeof(void (*)()); ++i) set += words[i] == marker;
-        EXPECT_EQ(set, previous + 1) << entry.name;
-        previous = set;
+        EXPECT_EQ(set, index + 1) << entry.name;
+        EXPECT_EQ(words[index], marker) << entry.name;
+        ++index;
     }
     EXPECT_EQ(sizeof(table) / sizeof(void (*)()), kDeviceExportCount);
 }

@@ -132,6 +132,7 @@ TEST_F(SnooperDialogTest, EachMessageBecomesOneLine) {
         {"\n", L" "},
         {"ab\n", L"ab\n"},                  // from 3 bytes on, kept as they are
         {"\r\n\r", L"\r\n\r"},
+        {std::string("\r\n\0x", 4), L"\r\n"},  // every byte read counts, a zero byte too
         {"", L""},                          // Wine fails this read but takes the message
         {"Za\xBF\xF3\xB3\xE6 \x9C", L"Zażółć ś"},
         {std::string(512, 'x'), std::wstring(512, L'x')},

@@ -33,8 +33,8 @@ protected:
         FiscalRecord clear;
         clear.kind = kRamClear;
         clear.when = {2002, 6, 14, 10, 0, 0};
-        clear.receipts = 1;
-        clear.cancellations = 1;
+        clear.receipts = 1;        // the reason
+        clear.cancellations = 2;   // the number of the clear
         FiscalRecord sales;
         sales.kind = kSalesAfterRamClear;
         sales.when = {2002, 6, 14, 10, 30, 0};
@@ -78,7 +78,8 @@ TEST_F(FiscalMemoryTest, ReadsFromARecordNumberUntilTheEnd) {
     EXPECT_EQ(daily.receipts, 7);
     EXPECT_EQ(daily.cancellations, 1);
     EXPECT_EQ(daily.databaseChanges, 2);
-    EXPECT_EQ(all[2].record.receipts, 1);   // the reason of the RAM clear
+    EXPECT_EQ(all[2].record.reason, 1);
+    EXPECT_EQ(all[2].record.clearNumber, 2);
 
     ASSERT_EQ(device.LBFSTRQ26(3), 0);
     EXPECT_EQ(Types(ReadToEnd()), (std::vector<int>{12, 13, 10}));
@@ -98,7 +99,7 @@ TEST_F(FiscalMemoryTest, TheTextsOfARecordStayValidUntilTheNextRead) {
     EXPECT_STREQ(record->totalizerText[4], "4.00");
     ASSERT_EQ(device.LBFSTRQ27(record, &type), 0);
     EXPECT_EQ(type, 11);
-    EXPECT_STREQ(record->totalizerText[4], "ZW");
+    EXPECT_STREQ(record->rateText[4], "ZW");
 }
 
 TEST_F(FiscalMemoryTest, PositionsByDateAtTheFirstRecordNotBeforeIt) {

@@ -42,6 +42,7 @@ TEST_F(PortTest, TheStartUpSeesTheConfiguredPortFaultsAndCommandSet) {
         SCOPED_TRACE(c.what);
         TearDown();
         SetUp();
+        ASSERT_FALSE(HasFatalFailure());
         if (c.key) {
             const bool fault = std::wstring(c.key) == L"NoAnswer" || std::wstring(c.key) == L"LbsermMinus25" ||
                                std::wstring(c.key) == L"PaperOut";
