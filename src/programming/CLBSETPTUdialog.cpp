@@ -5,7 +5,7 @@
 
 #include "app/Cp1250.h"
 #include "app/MessageBoxes.h"
-#include "programming/CenturyYear.h"
+#include "app/CenturyYear.h"
 #include "resources/resource.h"
 
 namespace {
@@ -28,7 +28,6 @@ constexpr RateRow kRows[CLBSETPTUdialog::kRateCount] = {
     {IDC_LBSETPTU_LABEL_G, IDC_LBSETPTU_EXEMPT_G, IDC_LBSETPTU_RATE_G, L"", true},
 };
 
-constexpr wchar_t kDateRangeWarning[] = L"Data powinna być z zakresu <1950,2049>";
 
 }  // namespace
 
@@ -166,7 +165,7 @@ void CLBSETPTUdialog::OnSend() {
         const auto picked = m_dtDate.Time();
         const auto year = picked ? CenturyByteOfFullYear(picked->wYear) : std::nullopt;
         if (!year) {
-            ShowWarningBox(kDateRangeWarning);
+            ShowWarningBox(kCenturyRangeWarning);
             return;
         }
         s_date = *picked;

@@ -1,6 +1,6 @@
 #include "sale/LineDiscountKind.h"
 
-#include <windows.h>
+#include "app/TextCompare.h"
 
 namespace {
 constexpr std::uint8_t kNoDiscount = 0;
@@ -21,12 +21,6 @@ constexpr KindText kKindTexts[] = {
     {L"Dopł. %", kSurchargeRate},
 };
 }  // namespace
-
-bool EqualIgnoringCase(std::wstring_view left, std::wstring_view right) {
-    // Ordinal with case folding: no locale rules, so "DOPŁ." matches "Dopł." on any system.
-    return ::CompareStringOrdinal(left.data(), static_cast<int>(left.size()), right.data(),
-                                  static_cast<int>(right.size()), TRUE) == CSTR_EQUAL;
-}
 
 std::uint8_t LineDiscountKind(std::wstring_view kind, std::wstring_view value) {
     if (kind.empty() || value.empty()) return kNoDiscount;

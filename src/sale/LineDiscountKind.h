@@ -5,7 +5,3 @@
 // The discount kind code of a sales line record, from the kind text and the amount or rate
 // text of the line. The transaction end codes the same kind texts differently.
 std::uint8_t LineDiscountKind(std::wstring_view kind, std::wstring_view value);
-
-// Equal texts when the case of letters is ignored (Polish letters included), whatever the
-// system's code page.
-bool EqualIgnoringCase(std::wstring_view left, std::wstring_view right);

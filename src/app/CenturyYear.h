@@ -8,3 +8,5 @@
 int FullYearOfCenturyByte(std::uint8_t year) noexcept;
 // The byte of a full year; empty outside 1950-2049, which the byte cannot tell apart.
 std::optional<std::uint8_t> CenturyByteOfFullYear(int year) noexcept;
+// The warning for a date whose year the byte cannot hold.
+inline constexpr wchar_t kCenturyRangeWarning[] = L"Data powinna być z zakresu <1950,2049>";
