@@ -75,7 +75,8 @@ void CLBFSTRQrepDialog::OnRefresh() {
     static CFiscalSummaryRecord s_summary;
 
     const DeviceFunctionTable& device = m_app.Device();
-    if (const int result = s_status.Read(device.LBFSTRQ); result != 0) m_app.ReportDeviceError(L"LBFSTRQ !", result);
+    if (const int result = s_status.Read(device.LBFSTRQ); result != 0)
+        m_app.ReportDeviceError(L"LBFSTRQ !", result);
     TakeStatus(s_status);
     if (const int result = s_summary.Read(device.LBFSTRQ24); result != 0)
         m_app.ReportDeviceError(L"LBFSTRQ24 !", result);

@@ -2,6 +2,8 @@
 
 #include "status/LibraryText.h"
 
+static_assert(sizeof(ReservedRecord<LBFSTRQ24_PARAMS, kLBFSTRQ24_ReservedSize>) == kLBFSTRQ24_ReservedSize);
+
 // As with the long status: a failed call may leave pointers to texts the library has released.
 int CFiscalSummaryRecord::Read(device::LBFSTRQ24Fn read) {
     const int result = read(&m_record.params);

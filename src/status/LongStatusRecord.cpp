@@ -2,6 +2,8 @@
 
 #include "status/LibraryText.h"
 
+static_assert(sizeof(ReservedRecord<LBFSTRQ_PARAMS, kLBFSTRQ_ReservedSize>) == kLBFSTRQ_ReservedSize);
+
 // The library's texts are valid only until its next call, and a failed call may already have
 // released them while leaving their pointers in the record: only a successful read is copied.
 int CLongStatusRecord::Read(device::LBFSTRQFn read) {
