@@ -94,6 +94,7 @@ class CLBTRXENDdialogTest : public SaleFixture {
 protected:
     void SetUp() override {
         SaleFixture::SetUp();
+        if (HasFatalFailure()) return;
         s_sent.clear();
         s_lastRecord = nullptr;
         DeviceFunctionTable& table = m_app.m_deviceFunctions;

@@ -19,6 +19,7 @@ class OlderTransactionEndWithVirtualPrinterTest : public VirtualPrinterFixture {
 protected:
     void SetUp() override {
         VirtualPrinterFixture::SetUp();
+        if (HasFatalFailure()) return;
         // The printer reads its configuration at every port opening: switch it, then connect again.
         wchar_t home[MAX_PATH] = L"";
         ASSERT_NE(::GetEnvironmentVariableW(L"BRIVANT_VP_HOME", home, MAX_PATH), 0u);
