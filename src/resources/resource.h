@@ -138,7 +138,61 @@
 
 // ---- Dialog 131: transaction end, older command set (LBTRXEND) ----
 #define IDD_LBTRXEND                    131
-#define IDC_LBTRXEND_CLOSE              1192
+#define IDC_LBTRXEND_LINE4              1009
+#define IDC_LBTRXEND_LINE5              1011
+#define IDC_LBTRXEND_CHEQUE_NAME        1016
+#define IDC_LBTRXEND_CHEQUE_NAME_LABEL  1017
+#define IDC_LBTRXEND_VOUCHER_NAME       1018
+#define IDC_LBTRXEND_VOUCHER_NAME_LABEL 1019
+#define IDC_LBTRXEND_CHEQUE_AMOUNT      1031
+#define IDC_LBTRXEND_CHEQUE_AMOUNT_LABEL 1032
+#define IDC_LBTRXEND_VOUCHER_AMOUNT     1034
+#define IDC_LBTRXEND_VOUCHER_AMOUNT_LABEL 1035
+#define IDC_LBTRXEND_DEPOSIT_TAKEN      1038
+#define IDC_LBTRXEND_DEPOSIT_TAKEN_AMOUNT_LABEL 1039
+#define IDC_LBTRXEND_DEPOSIT_RETURNED   1040
+#define IDC_LBTRXEND_DEPOSIT_RETURNED_AMOUNT_LABEL 1041
+#define IDC_LBTRXEND_TOTAL              1042
+#define IDC_LBTRXEND_TOTAL_LABEL        1043
+#define IDC_LBTRXEND_CARD_ON            1072
+#define IDC_LBTRXEND_CHEQUE_ON          1073
+#define IDC_LBTRXEND_VOUCHER_ON         1074
+#define IDC_LBTRXEND_DEPOSIT_TAKEN_ON   1075
+#define IDC_LBTRXEND_DEPOSIT_RETURNED_ON 1077
+#define IDC_LBTRXEND_DEFAULTS           1134    // "Wart. domyśl."
+#define IDC_LBTRXEND_PAID_LABEL         1136
+#define IDC_LBTRXEND_SEND               1154    // "Zatwierdź"
+#define IDC_LBTRXEND_VOUCHER_LABEL      1167    // "Bon"
+#define IDC_LBTRXEND_DEPOSIT_TAKEN_LABEL 1168   // "Przyjęcie"
+#define IDC_LBTRXEND_DEPOSIT_RETURNED_LABEL 1169 // "Wydanie"
+#define IDC_LBTRXEND_CHEQUE_LABEL       1170    // "Czek"
+#define IDC_LBTRXEND_CARD_LABEL         1171    // "Karta"
+#define IDC_LBTRXEND_CARD_NAME_LABEL    1172
+#define IDC_LBTRXEND_CARD_NAME          1173
+#define IDC_LBTRXEND_CARD_AMOUNT_LABEL  1174
+#define IDC_LBTRXEND_CARD_AMOUNT        1175
+#define IDC_LBTRXEND_CODE               1177
+#define IDC_LBTRXEND_LINES_ON           1178
+#define IDC_LBTRXEND_LINES_GROUP        1179    // "&Linie dodatkowe"
+#define IDC_LBTRXEND_DISCOUNT_ON        1180
+#define IDC_LBTRXEND_DISCOUNT_GROUP     1181    // "Rabat / dopłata"
+#define IDC_LBTRXEND_DISCOUNT_RATE_LABEL 1184
+#define IDC_LBTRXEND_DISCOUNT_RATE      1185
+#define IDC_LBTRXEND_CANCEL_TRANSACTION 1186    // "Anuluj"
+#define IDC_LBTRXEND_CHANGE_LABEL       1187
+#define IDC_LBTRXEND_CHANGE             1188
+#define IDC_LBTRXEND_PAID               1189
+#define IDC_LBTRXEND_CHANGE_ON          1190
+#define IDC_LBTRXEND_PAID_ON            1191
+#define IDC_LBTRXEND_CLOSE              1192    // "Koniec"
+#define IDC_LBTRXEND_LINE_COUNT_LABEL   1193
+#define IDC_LBTRXEND_LINE_COUNT         1194    // the up-down's buddy
+#define IDC_LBTRXEND_LINE_COUNT_SPIN    1195
+#define IDC_LBTRXEND_LINE1              1196
+#define IDC_LBTRXEND_LINE2              1197
+#define IDC_LBTRXEND_LINE3              1198
+#define IDC_LBTRXEND_DISCOUNT           1199    // "Rabat", first of the radio group
+#define IDC_LBTRXEND_SURCHARGE          1200    // "Dopłata"
 
 // ---- Dialog 140: long status (LBFSTRQ) ----
 #define IDD_LBFSTRQREP                  140
