@@ -3,6 +3,7 @@
 #include "app/DemoApp.h"
 #include "programming/CLBSETHDRdialog.h"
 #include "programming/CLBSETPTUdialog.h"
+#include "reports/FormPrintoutSample.h"
 #include "resources/resource.h"
 #include "sale/CLBDEPdialog.h"
 #include "sale/CLBTRSHDRdialog.h"
@@ -36,6 +37,7 @@ const CMainFrame::Command CMainFrame::kCommands[] = {
     {IDM_DEFAULT_HELP, &CMainFrame::OnHelp},
     {IDM_HELP, &CMainFrame::OnHelp},
     {IDM_CONTEXT_HELP, &CMainFrame::OnHelp},
+    {IDM_FORM_PRINTOUT, &CMainFrame::OnFormPrintout},
 };
 
 bool CMainFrame::PreCreateWindow(CREATESTRUCTW& cs) {
@@ -112,3 +114,5 @@ void CMainFrame::OnFiscalMemory() {
 }
 
 void CMainFrame::OnHelp() { m_app.OnHelp(); }
+
+void CMainFrame::OnFormPrintout() { PrintFormPrintoutSample(m_app); }

@@ -40,6 +40,7 @@ private:
     void OnLongStatus();
     void OnFiscalMemory();
     void OnHelp();
+    void OnFormPrintout();
 
     CDemoApp& m_app;
     CClientPane m_wndClient;
