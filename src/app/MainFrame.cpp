@@ -3,7 +3,10 @@
 #include "app/DemoApp.h"
 #include "programming/CLBSETHDRdialog.h"
 #include "programming/CLBSETPTUdialog.h"
+#include "reports/CashierReport.h"
+#include "reports/DailyReports.h"
 #include "reports/FormPrintoutSample.h"
+#include "reports/PeriodicReports.h"
 #include "resources/resource.h"
 #include "sale/CLBDEPdialog.h"
 #include "sale/CLBTRSHDRdialog.h"
@@ -33,11 +36,16 @@ const CMainFrame::Command CMainFrame::kCommands[] = {
     {IDM_TRANSACTION_END, &CMainFrame::OnTransactionEnd},
     {IDM_LONG_STATUS, &CMainFrame::OnLongStatus},
     {IDM_FISCAL_MEMORY, &CMainFrame::OnFiscalMemory},
+    {IDM_DAILY_REPORT, &CMainFrame::OnDailyReport},
+    {IDM_DAILY_REPORT_TODAY, &CMainFrame::OnDailyReportToday},
+    {IDM_PERIODIC_REPORT_DATES, &CMainFrame::OnPeriodicReportDates},
+    {IDM_PERIODIC_REPORT_RECORDS, &CMainFrame::OnPeriodicReportRecords},
+    {IDM_CASHIER_REPORT, &CMainFrame::OnCashierReport},
+    {IDM_FORM_PRINTOUT, &CMainFrame::OnFormPrintout},
     {IDM_HELP_FINDER, &CMainFrame::OnHelp},
     {IDM_DEFAULT_HELP, &CMainFrame::OnHelp},
     {IDM_HELP, &CMainFrame::OnHelp},
     {IDM_CONTEXT_HELP, &CMainFrame::OnHelp},
-    {IDM_FORM_PRINTOUT, &CMainFrame::OnFormPrintout},
 };
 
 bool CMainFrame::PreCreateWindow(CREATESTRUCTW& cs) {
@@ -113,6 +121,17 @@ void CMainFrame::OnFiscalMemory() {
     if (m_app.m_bNewCommandSet == 1) CLBFSTRQdialog::Open(m_app);
 }
 
-void CMainFrame::OnHelp() { m_app.OnHelp(); }
+// The report commands test nothing: on the older command set their menu is gone.
+void CMainFrame::OnDailyReport() { PrintDailyReport(m_app); }
+
+void CMainFrame::OnDailyReportToday() { PrintDailyReportOfToday(m_app); }
+
+void CMainFrame::OnPeriodicReportDates() { PrintPeriodicReportByDates(m_app); }
+
+void CMainFrame::OnPeriodicReportRecords() { PrintPeriodicReportByRecords(m_app); }
+
+void CMainFrame::OnCashierReport() { PrintCashierReport(m_app); }
 
 void CMainFrame::OnFormPrintout() { PrintFormPrintoutSample(m_app); }
+
+void CMainFrame::OnHelp() { m_app.OnHelp(); }

@@ -39,8 +39,13 @@ private:
     void OnTransactionEnd();
     void OnLongStatus();
     void OnFiscalMemory();
-    void OnHelp();
+    void OnDailyReport();
+    void OnDailyReportToday();
+    void OnPeriodicReportDates();
+    void OnPeriodicReportRecords();
+    void OnCashierReport();
     void OnFormPrintout();
+    void OnHelp();
 
     CDemoApp& m_app;
     CClientPane m_wndClient;

@@ -3,7 +3,7 @@
 #include <cwchar>
 #include <iterator>
 
-#include "app/Cp1250.h"
+#include "status/LibraryText.h"
 
 namespace {
 
@@ -16,9 +16,6 @@ std::wstring Title(const LBFSTRQ27_PARAMS& record) {
                   record.month, record.day, record.hour, record.minute, record.second);
     return title;
 }
-
-// The library may leave a text out: a null pointer shows as an empty value.
-std::wstring LibraryText(const char* text) { return text ? FromCp1250(text) : std::wstring(); }
 
 FiscalRecordNode Leaf(const wchar_t* label, std::wstring value) { return {label + value, {}}; }
 
