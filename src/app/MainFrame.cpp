@@ -5,6 +5,7 @@
 #include "programming/CLBSETPTUdialog.h"
 #include "reports/CashierReport.h"
 #include "reports/DailyReports.h"
+#include "reports/FormPrintoutSample.h"
 #include "reports/PeriodicReports.h"
 #include "resources/resource.h"
 #include "sale/CLBDEPdialog.h"
@@ -40,6 +41,7 @@ const CMainFrame::Command CMainFrame::kCommands[] = {
     {IDM_PERIODIC_REPORT_DATES, &CMainFrame::OnPeriodicReportDates},
     {IDM_PERIODIC_REPORT_RECORDS, &CMainFrame::OnPeriodicReportRecords},
     {IDM_CASHIER_REPORT, &CMainFrame::OnCashierReport},
+    {IDM_FORM_PRINTOUT, &CMainFrame::OnFormPrintout},
     {IDM_HELP_FINDER, &CMainFrame::OnHelp},
     {IDM_DEFAULT_HELP, &CMainFrame::OnHelp},
     {IDM_HELP, &CMainFrame::OnHelp},
@@ -129,5 +131,7 @@ void CMainFrame::OnPeriodicReportDates() { PrintPeriodicReportByDates(m_app); }
 void CMainFrame::OnPeriodicReportRecords() { PrintPeriodicReportByRecords(m_app); }
 
 void CMainFrame::OnCashierReport() { PrintCashierReport(m_app); }
+
+void CMainFrame::OnFormPrintout() { PrintFormPrintoutSample(m_app); }
 
 void CMainFrame::OnHelp() { m_app.OnHelp(); }

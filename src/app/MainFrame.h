@@ -44,6 +44,7 @@ private:
     void OnPeriodicReportDates();
     void OnPeriodicReportRecords();
     void OnCashierReport();
+    void OnFormPrintout();
     void OnHelp();
 
     CDemoApp& m_app;

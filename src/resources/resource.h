@@ -235,6 +235,14 @@
 
 // ---- Dialog 139: fiscal memory reader (LBFSTRQ) ----
 #define IDD_LBFSTRQ                     139
+#define IDC_LBFSTRQ_RECORDS             1141    // the tree of the records read
+#define IDC_LBFSTRQ_DATE                1142
+#define IDC_LBFSTRQ_TIME                1143
+#define IDC_LBFSTRQ_NUMBER              1145
+#define IDC_LBFSTRQ_FIRST_GROUP         1146    // "Pierwszy rekord"
+#define IDC_LBFSTRQ_BY_DATE             1147    // "Data", first of the radio group
+#define IDC_LBFSTRQ_BY_NUMBER           1148    // "Numer"
+#define IDC_LBFSTRQ_READ                1149    // "&Pobierz"
 
 // ---- Dialog 143: sequence snooper ----
 #define IDD_SNOOPER                     143

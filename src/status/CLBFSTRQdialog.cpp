@@ -1,12 +1,112 @@
 #include "status/CLBFSTRQdialog.h"
 
+#include "app/CenturyYear.h"
+#include "app/MessageBoxes.h"
+#include "app/ScanDecimal.h"
 #include "resources/resource.h"
+#include "status/FiscalRecordNodes.h"
+
+namespace {
+
+// The library fills more than the fields the program reads: the tail is reserved for it.
+struct FiscalRecordBuffer {
+    LBFSTRQ27_PARAMS record;
+    unsigned char reservedTail[kLBFSTRQ27_ReservedSize - sizeof(LBFSTRQ27_PARAMS)];
+};
+static_assert(sizeof(FiscalRecordBuffer) == kLBFSTRQ27_ReservedSize);
+
+}  // namespace
 
 const fw::MessageMap<CLBFSTRQdialog> CLBFSTRQdialog::kMessages{
-    .commands = {{IDC_CLOSE, BN_CLICKED, &CLBFSTRQdialog::OnClose}},
+    .commands = {{IDC_CLOSE, BN_CLICKED, &CLBFSTRQdialog::OnClose},
+                 {IDC_LBFSTRQ_READ, BN_CLICKED, &CLBFSTRQdialog::OnRead},
+                 {IDC_LBFSTRQ_BY_DATE, BN_CLICKED, &CLBFSTRQdialog::OnStartChoiceClicked},
+                 {IDC_LBFSTRQ_BY_NUMBER, BN_CLICKED, &CLBFSTRQdialog::OnStartChoiceClicked}},
 };
 
 bool CLBFSTRQdialog::OnInitDialog() {
+    m_dtTime.Attach(Item(IDC_LBFSTRQ_TIME));
+    m_edNumber.Attach(Item(IDC_LBFSTRQ_NUMBER));
+    m_rbNumber.Attach(Item(IDC_LBFSTRQ_BY_NUMBER));
+    m_rbDate.Attach(Item(IDC_LBFSTRQ_BY_DATE));
+    m_dtDate.Attach(Item(IDC_LBFSTRQ_DATE));
+    m_tvRecords.Attach(Item(IDC_LBFSTRQ_RECORDS));
+    m_btnCancel.Attach(Item(IDCANCEL));
     DisableCancelButton();
+    m_rbNumber.SetChecked(true);
+    OnStartChoiceClicked();
+    m_edNumber.SetText(L"0");
     return true;
+}
+
+void CLBFSTRQdialog::OnStartChoiceClicked() {
+    const bool byDate = m_rbDate.IsChecked();
+    m_dtDate.Enable(byDate);
+    m_dtTime.Enable(byDate);
+    m_edNumber.Enable(!byDate);
+}
+
+// Reads from the chosen start to the end mark. A failed read keeps the records shown so far;
+// a refused start keeps the previous tree.
+void CLBFSTRQdialog::OnRead() {
+    static FiscalRecordBuffer s_buffer{};
+    static std::uint8_t s_recordType = 0;
+
+    if (!(m_rbDate.IsChecked() ? PositionByDate() : PositionByNumber())) return;
+    m_tvRecords.DeleteAllItems();
+    const device::LBFSTRQ27Fn readRecord = m_app.Device().LBFSTRQ27;
+    for (;;) {
+        const int result = readRecord(&s_buffer.record, &s_recordType);
+        if (result != 0) {
+            m_app.ReportDeviceError(L"LBFSTRQ27 !", result);
+            return;
+        }
+        if (s_recordType == kEndOfRecords) return;
+        // The texts are copied now: the library may reuse their storage on the next call.
+        if (const auto node = NodeOfFiscalRecord(s_recordType, s_buffer.record)) AppendNode(TVI_ROOT, *node);
+    }
+}
+
+// An empty number, or one without digits, positions nothing: reading goes on from where the
+// library stands.
+bool CLBFSTRQdialog::PositionByNumber() const {
+    const auto number = ScanDecimal(m_edNumber.Text());
+    if (!number) return true;
+    const int result = m_app.Device().LBFSTRQ26(*number);
+    if (result != 0) {
+        m_app.ReportDeviceError(L"LBFSTRQ26 !", result);
+        return false;
+    }
+    return true;
+}
+
+bool CLBFSTRQdialog::PositionByDate() const {
+    static LBFSTRQ25_PARAMS s_from{};
+
+    const auto date = m_dtDate.Time();
+    const auto year = date ? CenturyByteOfFullYear(date->wYear) : std::nullopt;
+    if (!year) {
+        ShowWarningBox(kCenturyRangeWarning);
+        return false;
+    }
+    const SYSTEMTIME time = m_dtTime.Time().value_or(SYSTEMTIME{});
+    s_from.reserved = 0;
+    s_from.year = *year;
+    s_from.month = static_cast<std::uint8_t>(date->wMonth);
+    s_from.day = static_cast<std::uint8_t>(date->wDay);
+    s_from.hour = static_cast<std::uint8_t>(time.wHour);
+    s_from.minute = static_cast<std::uint8_t>(time.wMinute);
+    s_from.second = static_cast<std::uint8_t>(time.wSecond);
+    const int result = m_app.Device().LBFSTRQ25(&s_from);
+    if (result != 0) {
+        m_app.ReportDeviceError(L"LBFSTRQ25 !", result);
+        return false;
+    }
+    return true;
+}
+
+void CLBFSTRQdialog::AppendNode(HTREEITEM parent, const FiscalRecordNode& node) const {
+    const HTREEITEM item = m_tvRecords.InsertItem(parent, node.text);
+    if (!item) return;
+    for (const FiscalRecordNode& child : node.children) AppendNode(item, child);
 }

@@ -1,7 +1,12 @@
 #pragma once
+#include "framework/Button.h"
+#include "framework/DatePicker.h"
+#include "framework/TreeView.h"
 #include "routing/CommandDialog.h"
 
-// Not yet built beyond opening and closing.
+struct FiscalRecordNode;
+
+// Reads the fiscal memory records into a tree, from a record number or from a date and time.
 class CLBFSTRQdialog final : public CCommandDialog<CLBFSTRQdialog> {
 public:
     static constexpr UINT kTemplateId = 139;
@@ -14,4 +19,17 @@ public:
 
 private:
     bool OnInitDialog() override;
+    void OnStartChoiceClicked();
+    void OnRead();
+    bool PositionByNumber() const;
+    bool PositionByDate() const;
+    void AppendNode(HTREEITEM parent, const FiscalRecordNode& node) const;
+
+    fw::CDatePicker m_dtTime;
+    fw::CControl m_edNumber;
+    fw::CButton m_rbNumber;
+    fw::CButton m_rbDate;
+    fw::CDatePicker m_dtDate;
+    fw::CTreeView m_tvRecords;
+    fw::CButton m_btnCancel;
 };

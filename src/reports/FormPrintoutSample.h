@@ -1,0 +1,6 @@
+#pragma once
+
+class CDemoApp;
+
+// Prints the sample cashier shift report: one LBCSHREP2 call with fixed sample values.
+void PrintFormPrintoutSample(const CDemoApp& app);
