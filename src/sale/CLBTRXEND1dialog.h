@@ -1,4 +1,6 @@
 #pragma once
+#include <initializer_list>
+
 #include "framework/Button.h"
 #include "framework/ComboBox.h"
 #include "framework/UpDown.h"

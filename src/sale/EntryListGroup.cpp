@@ -33,6 +33,8 @@ void CEntryListGroup::SetField(int index, const std::wstring& text) const {
     ::SetWindowTextW(m_dialog->Item(m_ids.fields[index]), text.c_str());
 }
 
+std::wstring CEntryListGroup::FieldText(int index) const { return fw::CControl(m_dialog->Item(m_ids.fields[index])).Text(); }
+
 void CEntryListGroup::ClearFields() const {
     for (int index = 0; index < kColumnCount; ++index) SetField(index, L"");
 }
@@ -40,9 +42,8 @@ void CEntryListGroup::ClearFields() const {
 // The fields are neither checked nor cleared: an empty field makes an empty cell.
 void CEntryListGroup::AddRow(int& count) const {
     if (count >= m_maxRows) return;   // the record has no room for another row
-    m_lvRows.InsertItem(count, fw::CControl(m_dialog->Item(m_ids.fields[0])).Text());
-    for (int index = 1; index < kColumnCount; ++index)
-        m_lvRows.SetItemText(count, index, fw::CControl(m_dialog->Item(m_ids.fields[index])).Text());
+    m_lvRows.InsertItem(count, FieldText(0));
+    for (int index = 1; index < kColumnCount; ++index) m_lvRows.SetItemText(count, index, FieldText(index));
     ++count;
     if (count == m_maxRows) m_btnAdd.Enable(false);
     m_btnRemove.Enable(true);

@@ -45,6 +45,8 @@ public:
     Row RowTexts(int row) const;
 
 private:
+    std::wstring FieldText(int index) const;
+
     Ids m_ids;
     int m_maxRows;
     const fw::CDialog* m_dialog = nullptr;
