@@ -3,6 +3,9 @@
 #include "app/DemoApp.h"
 #include "programming/CLBSETHDRdialog.h"
 #include "programming/CLBSETPTUdialog.h"
+#include "reports/CashierReport.h"
+#include "reports/DailyReports.h"
+#include "reports/PeriodicReports.h"
 #include "resources/resource.h"
 #include "sale/CLBDEPdialog.h"
 #include "sale/CLBTRSHDRdialog.h"
@@ -32,6 +35,11 @@ const CMainFrame::Command CMainFrame::kCommands[] = {
     {IDM_TRANSACTION_END, &CMainFrame::OnTransactionEnd},
     {IDM_LONG_STATUS, &CMainFrame::OnLongStatus},
     {IDM_FISCAL_MEMORY, &CMainFrame::OnFiscalMemory},
+    {IDM_DAILY_REPORT, &CMainFrame::OnDailyReport},
+    {IDM_DAILY_REPORT_TODAY, &CMainFrame::OnDailyReportToday},
+    {IDM_PERIODIC_REPORT_DATES, &CMainFrame::OnPeriodicReportDates},
+    {IDM_PERIODIC_REPORT_RECORDS, &CMainFrame::OnPeriodicReportRecords},
+    {IDM_CASHIER_REPORT, &CMainFrame::OnCashierReport},
     {IDM_HELP_FINDER, &CMainFrame::OnHelp},
     {IDM_DEFAULT_HELP, &CMainFrame::OnHelp},
     {IDM_HELP, &CMainFrame::OnHelp},
@@ -110,5 +118,16 @@ void CMainFrame::OnLongStatus() {
 void CMainFrame::OnFiscalMemory() {
     if (m_app.m_bNewCommandSet == 1) CLBFSTRQdialog::Open(m_app);
 }
+
+// The report commands test nothing: on the older command set their menu is gone.
+void CMainFrame::OnDailyReport() { PrintDailyReport(m_app); }
+
+void CMainFrame::OnDailyReportToday() { PrintDailyReportOfToday(m_app); }
+
+void CMainFrame::OnPeriodicReportDates() { PrintPeriodicReportByDates(m_app); }
+
+void CMainFrame::OnPeriodicReportRecords() { PrintPeriodicReportByRecords(m_app); }
+
+void CMainFrame::OnCashierReport() { PrintCashierReport(m_app); }
 
 void CMainFrame::OnHelp() { m_app.OnHelp(); }

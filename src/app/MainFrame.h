@@ -39,6 +39,11 @@ private:
     void OnTransactionEnd();
     void OnLongStatus();
     void OnFiscalMemory();
+    void OnDailyReport();
+    void OnDailyReportToday();
+    void OnPeriodicReportDates();
+    void OnPeriodicReportRecords();
+    void OnCashierReport();
     void OnHelp();
 
     CDemoApp& m_app;

@@ -1,7 +1,14 @@
 #pragma once
+#include <array>
+#include <string>
+
+#include "framework/Button.h"
 #include "routing/CommandDialog.h"
 
-// Not yet built beyond opening and closing.
+class CLongStatusRecord;
+class CFiscalSummaryRecord;
+
+// The long status of the printer and the summary of its fiscal memory, read on "Uaktualnij".
 class CLBFSTRQrepDialog final : public CCommandDialog<CLBFSTRQrepDialog> {
 public:
     static constexpr UINT kTemplateId = 140;
@@ -14,4 +21,29 @@ public:
 
 private:
     bool OnInitDialog() override;
+    void DoDataExchange(fw::CDataExchange& dx) override;
+    void OnRefresh();
+    void TakeStatus(const CLongStatusRecord& status);
+    void TakeSummary(const CFiscalSummaryRecord& summary);
+
+    fw::CButton m_btnCancel;
+
+    int m_bFiscal = 0;
+    int m_bTraining = 0;
+    int m_bTransactionActive = 0;
+    int m_bPrevSeqError = 0;
+    int m_bTrf = 0;
+
+    std::array<std::wstring, 7> m_strRates;
+    std::array<std::wstring, 7> m_strTotalizers;
+    std::wstring m_strUniqueNumber;
+    std::wstring m_strCash;
+    std::wstring m_strReceipts;
+    std::wstring m_strRamClears;
+    std::wstring m_strLastRecord;
+    std::wstring m_strFiscalization;
+    std::array<std::wstring, 7> m_strReceiptTexts;
+    std::wstring m_strDailyRecords;
+    std::wstring m_strFreeRecords;
+    std::wstring m_strBlockedGoods;
 };

@@ -54,7 +54,7 @@ start_wine_session() {
     if [ -z "${DISPLAY:-}" ] || [ -n "${BRIVANT_OWN_DISPLAY:-}" ]; then
         local number=$((90 + RANDOM % 400))
         while [ -e "/tmp/.X${number}-lock" ]; do number=$((number + 1)); done
-        Xvfb ":$number" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
+        Xvfb ":$number" -screen 0 2048x1280x24 -nolisten tcp >/dev/null 2>&1 &
         SESSION_XVFB_PID=$!
         export DISPLAY=":$number"
         for _ in $(seq 50); do [ -e "/tmp/.X11-unix/X$number" ] && break; sleep 0.1; done

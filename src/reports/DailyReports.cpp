@@ -1,0 +1,30 @@
+#include "reports/DailyReports.h"
+
+#include "app/DemoApp.h"
+#include "reports/ReportSample.h"
+
+void PrintDailyReport(const CDemoApp& app) {
+    // Without the date flag the date bytes mean nothing; they stay 0.
+    static LBDAYREP_PARAMS s_params{};
+    s_params.dateFlag = 0;
+    s_params.registerNo = kSampleRegisterNo;
+    s_params.cashier = kSampleCashier;
+    if (const int result = app.Device().LBDAYREP(&s_params); result != 0) app.ReportDeviceError(L"LBDAYREP", result);
+}
+
+void PrintDailyReportOfToday(const CDemoApp& app) {
+    static LBSENDCK_PARAMS s_clock{};
+    static LBDAYREP_PARAMS s_params{};
+    const DeviceFunctionTable& device = app.Device();
+    if (const int result = device.LBSENDCK(&s_clock); result != 0) {
+        app.ReportDeviceError(L"LBSENDCK", result);
+        return;
+    }
+    s_params.dateFlag = 1;
+    s_params.year = s_clock.year;
+    s_params.month = s_clock.month;
+    s_params.day = s_clock.day;
+    s_params.registerNo = kSampleRegisterNo;
+    s_params.cashier = kSampleCashier;
+    if (const int result = device.LBDAYREP(&s_params); result != 0) app.ReportDeviceError(L"LBDAYREP", result);
+}
