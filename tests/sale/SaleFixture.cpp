@@ -7,6 +7,7 @@
 #include "sale/CLBDEPdialog.h"
 #include "sale/CLBTRSHDRdialog.h"
 #include "sale/CLBTRSLNdialog.h"
+#include "sale/CLBTRXEND1dialog.h"
 #include "support/MessagePump.h"
 
 namespace {
@@ -68,6 +69,7 @@ HWND SaleFixture::OpenDialog(UINT command) const {
     case IDM_TRANSACTION_START: return m_app.p_CLBTRSHDRdialog ? m_app.p_CLBTRSHDRdialog->Hwnd() : nullptr;
     case IDM_TRANSACTION_LINE: return m_app.p_CLBTRSLNdialog ? m_app.p_CLBTRSLNdialog->Hwnd() : nullptr;
     case IDM_DEPOSITS: return m_app.p_CLBDEPdialog ? m_app.p_CLBDEPdialog->Hwnd() : nullptr;
+    case IDM_TRANSACTION_END: return m_app.p_CLBTRXEND1dialog ? m_app.p_CLBTRXEND1dialog->Hwnd() : nullptr;
     default: return nullptr;
     }
 }
