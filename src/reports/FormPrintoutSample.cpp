@@ -5,12 +5,9 @@
 
 #include "app/DemoApp.h"
 #include "app/DeviceRecords.h"
+#include "sale/PaymentKind.h"
 
 namespace {
-
-// Payment kind codes as the printer knows them.
-constexpr std::uint8_t kCardPayment = 1;
-constexpr std::uint8_t kChequePayment = 2;
 
 constexpr LB_VALUE Value(const char* text) { return LB_VALUE{0, text}; }
 
@@ -19,7 +16,7 @@ constexpr LB_VALUE Value(const char* text) { return LB_VALUE{0, text}; }
 // The lists belong together by position: payment i has kind i, name i and amount i. Every
 // list lives as long as the record, so no pointer in it is ever left dangling.
 void PrintFormPrintoutSample(const CDemoApp& app) {
-    static const std::uint8_t s_paymentKinds[] = {kCardPayment, kChequePayment};
+    static const std::uint8_t s_paymentKinds[] = {kPaymentCard, kPaymentCheque};
     static const char* const s_paymentNames[] = {"Karta1", "Czek1"};
     static const LB_VALUE s_paymentAmounts[] = {Value("3.14"), Value("6.67")};
     static const char* const s_depositTakenNames[] = {"Kaucja pobr. 1", "Kaucja pobr. 2", "Kaucja pobr. 3"};
