@@ -37,12 +37,7 @@ protected:
 };
 
 TEST_F(OlderTransactionEndWithVirtualPrinterTest, AReceiptOfTheDefaultsIsStartedGivenItsLineAndEnded) {
-    const HWND start = OpenDialog(IDM_TRANSACTION_START);
-    ASSERT_NE(start, nullptr);
-    Click(start, IDC_LBTRSHDR_SEND);
-    const HWND line = OpenDialog(IDM_TRANSACTION_LINE);
-    ASSERT_NE(line, nullptr);
-    Click(line, IDC_LBTRSLN_ADD);
+    StartReceiptWithDefaultLine();
     const HWND end = OpenDialog(IDM_TRANSACTION_END);
     ASSERT_NE(app.p_CLBTRXENDdialog, nullptr);
     ASSERT_EQ(end, app.p_CLBTRXENDdialog->Hwnd());

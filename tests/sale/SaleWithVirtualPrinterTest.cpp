@@ -4,12 +4,8 @@
 using SaleWithVirtualPrinterTest = VirtualPrinterFixture;
 
 TEST_F(SaleWithVirtualPrinterTest, AReceiptOfTheDefaultsIsStartedAndItsLineAccepted) {
-    const HWND start = OpenDialog(IDM_TRANSACTION_START);
+    const HWND start = StartReceiptWithDefaultLine();
     ASSERT_NE(start, nullptr);
-    Click(start, IDC_LBTRSHDR_SEND);
-    const HWND line = OpenDialog(IDM_TRANSACTION_LINE);
-    ASSERT_NE(line, nullptr);
-    Click(line, IDC_LBTRSLN_ADD);
 
     EXPECT_EQ(Results("LBTRSHDR"), std::vector<int>{0});
     EXPECT_EQ(Results("LBTRSLN"), std::vector<int>{0});

@@ -6,6 +6,7 @@
 
 #include "app/MainFrame.h"
 #include "framework/Profile.h"
+#include "resources/resource.h"
 #include "support/DeviceFake.h"
 #include "support/MessagePump.h"
 
@@ -74,6 +75,16 @@ HWND VirtualPrinterFixture::OpenDialog(UINT command) const {
     const HWND frame = app.MainWindow()->Hwnd();
     ::SendMessageW(frame, WM_COMMAND, command, 0);
     return ::GetActiveWindow() != frame ? ::GetActiveWindow() : nullptr;
+}
+
+HWND VirtualPrinterFixture::StartReceiptWithDefaultLine() const {
+    const HWND start = OpenDialog(IDM_TRANSACTION_START);
+    EXPECT_NE(start, nullptr);
+    Click(start, IDC_LBTRSHDR_SEND);
+    const HWND line = OpenDialog(IDM_TRANSACTION_LINE);
+    EXPECT_NE(line, nullptr);
+    Click(line, IDC_LBTRSLN_ADD);
+    return start;
 }
 
 void VirtualPrinterFixture::Click(HWND dialog, int id) const {

@@ -21,6 +21,9 @@ protected:
     // Opens the dialog of a menu command and returns its window.
     HWND OpenDialog(UINT command) const;
     void Click(HWND dialog, int id) const;
+    // Starts a receipt and adds the line of the dialogs' defaults, through their dialogs; returns
+    // the transaction start dialog, still open.
+    HWND StartReceiptWithDefaultLine() const;
     // What the printer answered to each call of `function` so far.
     std::vector<int> Results(const std::string& function) const;
     // The error reports the program made (the library's ErrorMessage).
