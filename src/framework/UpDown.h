@@ -20,6 +20,9 @@ public:
         const auto pos = static_cast<int>(Send(UDM_GETPOS32, 0, reinterpret_cast<LPARAM>(&failed)));
         return failed ? std::nullopt : std::optional<int>(pos);
     }
+    // For a spin whose buddy is a label: the spin itself takes the arrow keys, which the dialog
+    // manager would otherwise use to move the focus.
+    void TakeArrowKeys() const;
 };
 
 }  // namespace fw

@@ -4,6 +4,7 @@
 #include <iterator>
 
 #include "app/DemoApp.h"
+#include "reports/ReportSample.h"
 #include "app/DeviceRecords.h"
 #include "sale/PaymentKind.h"
 
@@ -31,9 +32,9 @@ void PrintFormPrintoutSample(const CDemoApp& app) {
     s_params.paymentCount = static_cast<std::uint8_t>(std::size(s_paymentNames));
     s_params.fixed1 = 1;
     s_params.paymentKinds = s_paymentKinds;
-    s_params.shift = "Zmiana 1";
-    s_params.registerNo = "Kasa 1";
-    s_params.cashier = "Kasjer 1";
+    s_params.shift = kSampleShift;
+    s_params.registerNo = kSampleShiftRegisterNo;
+    s_params.cashier = kSampleShiftCashier;
     s_params.timeFrom = "02:03:04 08:01";
     s_params.timeTo = "02:03:04 17:00";
     s_params.paymentNames = s_paymentNames;

@@ -3,7 +3,7 @@
 #include "app/DemoApp.h"
 #include "app/MessageBoxes.h"
 #include "reports/ReportSample.h"
-#include "status/ReservedRecord.h"
+#include "app/ReservedRecord.h"
 
 void PrintPeriodicReportByDates(const CDemoApp& app) {
     static LBSENDCK_PARAMS s_clock{};

@@ -55,14 +55,6 @@ constexpr int kPaymentAmountField = 2;
 
 constexpr int kMaxDeposits = static_cast<int>(CTransactionEndRecord::kMaxRows);
 
-// The spin's buddy is a label, so the spin itself must take the arrow keys; without this the
-// dialog manager would use them to move the focus.
-LRESULT CALLBACK SpinKeysProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR id, DWORD_PTR) {
-    if (message == WM_GETDLGCODE) return DLGC_WANTARROWS;
-    if (message == WM_NCDESTROY) ::RemoveWindowSubclass(hwnd, &SpinKeysProc, id);
-    return ::DefSubclassProc(hwnd, message, wParam, lParam);
-}
-
 std::vector<PaymentForm> PaymentForms(const CEntryListGroup& list, int count) {
     std::vector<PaymentForm> rows;
     for (int row = 0; row < count; ++row) {
@@ -138,7 +130,7 @@ bool CLBTRXEND1dialog::OnInitDialog() {
     m_nPaymentCount = 0;
     m_nDepositTakenCount = 0;
     m_nDepositReturnedCount = 0;
-    ::SetWindowSubclass(m_spLineCount.Hwnd(), &SpinKeysProc, 0, 0);
+    m_spLineCount.TakeArrowKeys();
     m_spLineCount.SetRange(1, kMaxLines);
     m_spLineCount.SetPos(kMaxLines);
     m_payments.InsertColumns(kPaymentColumns);

@@ -6,11 +6,10 @@
 
 #include "app/Cp1250.h"
 #include "resources/resource.h"
+#include "sale/EndDiscountKind.h"
 
 namespace {
 constexpr int kMinLines = 1;
-constexpr std::uint8_t kDiscountRate = 1;
-constexpr std::uint8_t kSurchargeRate = 2;   // also when neither radio button is checked
 
 constexpr int kLineIds[CLBTRXENDdialog::kLineCount] = {IDC_LBTRXEND_LINE1, IDC_LBTRXEND_LINE2, IDC_LBTRXEND_LINE3,
                                                        IDC_LBTRXEND_LINE4, IDC_LBTRXEND_LINE5};
@@ -86,6 +85,7 @@ bool CLBTRXENDdialog::OnInitDialog() {
     m_change.Attach(dialog, IDC_LBTRXEND_CHANGE_ON, {IDC_LBTRXEND_CHANGE_LABEL, IDC_LBTRXEND_CHANGE});
     m_edChange.Attach(Item(IDC_LBTRXEND_CHANGE));
 
+    m_spinLines.TakeArrowKeys();
     m_spinLines.SetRange(kMinLines, kLineCount);
     m_spinLines.SetPos(kLineCount);
     OnDefaults();
@@ -136,10 +136,10 @@ void CLBTRXENDdialog::OnSend() {
     }
     s_params.total.text = Keep(s_total, m_edTotal);
     if (m_discount.IsOn()) {
-        s_params.discountKind = m_rbDiscount.IsChecked() ? kDiscountRate : kSurchargeRate;
+        s_params.discountKind = m_rbDiscount.IsChecked() ? kEndDiscountRate : kEndSurchargeRate;   // neither: surcharge
         s_params.discountValue.text = Keep(s_discountRate, m_edDiscountRate);
     } else {
-        s_params.discountKind = 0;
+        s_params.discountKind = kEndNoDiscount;
     }
     s_params.hasPaid = Flag(m_paid.IsOn());
     if (m_paid.IsOn()) s_params.paid.text = Keep(s_paid, m_edPaid);

@@ -8,9 +8,10 @@
 
 namespace {
 template <class Row>
-std::vector<std::wstring> Column(const std::vector<Row>& rows, std::wstring Row::*field) {
+std::vector<std::wstring> Column(const std::vector<Row>& rows, std::wstring Row::*field,
+                                 std::size_t maxRows = CTransactionEndRecord::kMaxRows) {
     std::vector<std::wstring> column;
-    const std::size_t count = std::min(rows.size(), CTransactionEndRecord::kMaxRows);
+    const std::size_t count = std::min(rows.size(), maxRows);
     for (std::size_t row = 0; row < count; ++row) column.push_back(rows[row].*field);
     return column;
 }
@@ -39,10 +40,11 @@ std::uint8_t CTransactionEndRecord::DepositColumns::Fill(const std::vector<Depos
 }
 
 std::uint8_t CTransactionEndRecord::FillPayments(const std::vector<PaymentForm>& rows) {
-    m_paymentNames.Fill(Column(rows, &PaymentForm::name));
-    m_paymentAmounts.Fill(Column(rows, &PaymentForm::amount));
+    m_paymentNames.Fill(Column(rows, &PaymentForm::name, kMaxPayments));
+    m_paymentAmounts.Fill(Column(rows, &PaymentForm::amount, kMaxPayments));
     m_paymentKinds.clear();
-    for (const std::wstring& kind : Column(rows, &PaymentForm::kind)) m_paymentKinds.push_back(PaymentKindCode(kind));
+    for (const std::wstring& kind : Column(rows, &PaymentForm::kind, kMaxPayments))
+        m_paymentKinds.push_back(PaymentKindCode(kind));
     return static_cast<std::uint8_t>(m_paymentKinds.size());
 }
 

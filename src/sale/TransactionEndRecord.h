@@ -11,8 +11,9 @@
 class CTransactionEndRecord {
 public:
     static constexpr std::size_t kLineCount = 3;
-    // The record counts each list in one byte.
+    // The record counts each list in one byte; the printer takes at most five payment forms.
     static constexpr std::size_t kMaxRows = 255;
+    static constexpr std::size_t kMaxPayments = 5;
 
     CTransactionEndRecord() = default;
     CTransactionEndRecord(const CTransactionEndRecord&) = delete;

@@ -3,17 +3,13 @@
 #include "app/CenturyYear.h"
 #include "app/MessageBoxes.h"
 #include "app/ScanDecimal.h"
+#include "app/ReservedRecord.h"
 #include "resources/resource.h"
 #include "status/FiscalRecordNodes.h"
 
 namespace {
 
 // The library fills more than the fields the program reads: the tail is reserved for it.
-struct FiscalRecordBuffer {
-    LBFSTRQ27_PARAMS record;
-    unsigned char reservedTail[kLBFSTRQ27_ReservedSize - sizeof(LBFSTRQ27_PARAMS)];
-};
-static_assert(sizeof(FiscalRecordBuffer) == kLBFSTRQ27_ReservedSize);
 
 }  // namespace
 
@@ -49,21 +45,21 @@ void CLBFSTRQdialog::OnStartChoiceClicked() {
 // Reads from the chosen start to the end mark. A failed read keeps the records shown so far;
 // a refused start keeps the previous tree.
 void CLBFSTRQdialog::OnRead() {
-    static FiscalRecordBuffer s_buffer{};
+    static ReservedRecord<LBFSTRQ27_PARAMS, kLBFSTRQ27_ReservedSize> s_buffer{};
     static std::uint8_t s_recordType = 0;
 
     if (!(m_rbDate.IsChecked() ? PositionByDate() : PositionByNumber())) return;
     m_tvRecords.DeleteAllItems();
     const device::LBFSTRQ27Fn readRecord = m_app.Device().LBFSTRQ27;
     for (;;) {
-        const int result = readRecord(&s_buffer.record, &s_recordType);
+        const int result = readRecord(&s_buffer.params, &s_recordType);
         if (result != 0) {
             m_app.ReportDeviceError(L"LBFSTRQ27 !", result);
             return;
         }
         if (s_recordType == kEndOfRecords) return;
         // The texts are copied now: the library may reuse their storage on the next call.
-        if (const auto node = NodeOfFiscalRecord(s_recordType, s_buffer.record)) AppendNode(TVI_ROOT, *node);
+        if (const auto node = NodeOfFiscalRecord(s_recordType, s_buffer.params)) AppendNode(TVI_ROOT, *node);
     }
 }
 
@@ -105,7 +101,7 @@ bool CLBFSTRQdialog::PositionByDate() const {
     return true;
 }
 
-void CLBFSTRQdialog::AppendNode(HTREEITEM parent, const FiscalRecordNode& node) const {
+void CLBFSTRQdialog::AppendNode(HTREEITEM parent, const FiscalRecordNode& node) {
     const HTREEITEM item = m_tvRecords.InsertItem(parent, node.text);
     if (!item) return;
     for (const FiscalRecordNode& child : node.children) AppendNode(item, child);

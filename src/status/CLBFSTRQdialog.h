@@ -23,7 +23,7 @@ private:
     void OnRead();
     bool PositionByNumber() const;
     bool PositionByDate() const;
-    void AppendNode(HTREEITEM parent, const FiscalRecordNode& node) const;
+    void AppendNode(HTREEITEM parent, const FiscalRecordNode& node);
 
     fw::CDatePicker m_dtTime;
     fw::CControl m_edNumber;

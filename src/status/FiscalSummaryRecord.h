@@ -3,7 +3,7 @@
 #include <string>
 
 #include "app/DeviceFunctionTable.h"
-#include "status/ReservedRecord.h"
+#include "app/ReservedRecord.h"
 
 // The fiscal memory summary as LBFSTRQ24 last left it, with its texts as copied after the last
 // successful read.

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "app/DeviceFunctionTable.h"
-#include "status/ReservedRecord.h"
+#include "app/ReservedRecord.h"
 
 // The long status as LBFSTRQ last left it, with its texts as copied after the last successful read.
 class CLongStatusRecord {

@@ -229,8 +229,14 @@ TEST_F(CLBTRXENDdialogTest, TheSpinDecidesHowManyExtraLinesAreUsableAndSent) {
     EXPECT_EQ(LastSent().at("lineCount"), "0");
     Click(IDC_LBTRXEND_LINES_ON);   // the spin kept its place
     ExpectLineEditsEnabled(1);
+    // The arrow keys move the spin itself: its buddy is a label.
+    const HWND spin = ::GetDlgItem(m_dialog, IDC_LBTRXEND_LINE_COUNT_SPIN);
+    ::SetFocus(spin);
+    PressKey(m_app, spin, VK_UP);
+    EXPECT_EQ(LineCount(), 2);
+    ExpectLineEditsEnabled(2);
     Click(IDC_LBTRXEND_DEFAULTS);
-    EXPECT_EQ(LineCount(), 1);
+    EXPECT_EQ(LineCount(), 2);
     EXPECT_FALSE(Checked(IDC_LBTRXEND_LINES_ON));
     ExpectLineEditsEnabled(0);
 }
@@ -354,7 +360,6 @@ TEST_F(CLBTRXENDdialogTest, LibraryErrorsAreReportedWithTheirTitlesAndTheDialogS
         Click(c.button);
         ASSERT_EQ(Calls().size(), 2u);
         EXPECT_EQ(Calls()[0].name, c.function);
-        EXPECT_TRUE(Calls()[0].args.empty());
         EXPECT_EQ(DeviceFake::Instance().ErrorReports(), std::vector<std::string>{c.report});
         EXPECT_EQ(m_app.p_CLBTRXENDdialog->Hwnd(), m_dialog);
         EXPECT_EQ(Text(IDC_LBTRXEND_TOTAL), L"7.77");

@@ -146,4 +146,13 @@ TEST(TransactionEndRecordTest, AListLongerThanItsCountByteIsCutAtTheLastRowItCan
     EXPECT_STREQ(p.depositReturnedNumbers[254], "254");
 }
 
+TEST(TransactionEndRecordTest, PaymentFormsBeyondTheFifthAreNotSent) {
+    TransactionEnd end = Minimal();
+    for (int i = 0; i < 7; ++i) end.payments.push_back({L"Karta", std::to_wstring(i), L"1"});
+    CTransactionEndRecord record;
+    const LBTRXEND1_PARAMS& p = record.Build(end);
+    EXPECT_EQ(p.paymentCount, 5);
+    EXPECT_STREQ(p.paymentNames[4], "4");
+}
+
 }  // namespace
