@@ -352,6 +352,34 @@ TEST_F(TransactionEndTest, PaymentFormsStopAtFiveAndUsunTakesTheLastRow) {
     EXPECT_EQ(s_sent[1], expected);
 }
 
+TEST_F(TransactionEndTest, EachDepositListsUsunTakesTheLastRowAndIsOffWhileTheListIsEmpty) {
+    struct Group {
+        int on, number, add, remove, list;
+    };
+    for (const Group& g : {Group{IDC_LBTRXEND1_TAKEN_ON, IDC_LBTRXEND1_TAKEN_NUMBER, IDC_LBTRXEND1_TAKEN_ADD,
+                                 IDC_LBTRXEND1_TAKEN_REMOVE, IDC_LBTRXEND1_TAKEN_LIST},
+                           Group{IDC_LBTRXEND1_RETURNED_ON, IDC_LBTRXEND1_RETURNED_NUMBER, IDC_LBTRXEND1_RETURNED_ADD,
+                                 IDC_LBTRXEND1_RETURNED_REMOVE, IDC_LBTRXEND1_RETURNED_LIST}}) {
+        SCOPED_TRACE(g.list);
+        SetCheck(g.on, true);
+        EXPECT_FALSE(Enabled(g.remove));
+        for (const wchar_t* number : {L"1", L"2", L"3"}) {
+            SetText(g.number, number);
+            Click(g.add);
+        }
+        EXPECT_TRUE(Enabled(g.remove));
+        Click(g.remove);
+        ASSERT_EQ(Rows(g.list), 2);
+        EXPECT_EQ(Row(g.list, 1)[0], L"2");
+        Click(g.remove);
+        Click(g.remove);
+        EXPECT_EQ(Rows(g.list), 0);
+        EXPECT_FALSE(Enabled(g.remove));
+        Click(g.remove);   // a forged click on the disabled button changes nothing
+        EXPECT_EQ(Rows(g.list), 0);
+    }
+}
+
 TEST_F(TransactionEndTest, DepositListsGrowToWhatTheCountByteHolds) {
     SetCheck(IDC_LBTRXEND1_TAKEN_ON, true);
     SetText(IDC_LBTRXEND1_TAKEN_NUMBER, L"7");
