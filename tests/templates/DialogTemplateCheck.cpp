@@ -6,7 +6,16 @@
 
 #include <string>
 
+#include "framework/UniqueHandle.h"
+
 namespace {
+
+struct WindowTraits {
+    using Handle = HWND;
+    static Handle empty() noexcept { return nullptr; }
+    static bool isValid(Handle h) noexcept { return h != nullptr; }
+    static void close(Handle h) noexcept { ::DestroyWindow(h); }
+};
 
 INT_PTR CALLBACK InertDialogProc(HWND, UINT message, WPARAM, LPARAM) {
     return message == WM_INITDIALOG ? TRUE : FALSE;
@@ -84,9 +93,10 @@ void CheckControl(HWND control, const ExpectedControl& want, size_t index) {
 
 void CheckDialogTemplate(const ExpectedDialog& expected) {
     SCOPED_TRACE("dialog " + std::to_string(expected.resourceId));
-    const HWND dialog = ::CreateDialogParamW(::GetModuleHandleW(nullptr), MAKEINTRESOURCEW(expected.resourceId),
-                                             nullptr, InertDialogProc, 0);
-    ASSERT_NE(dialog, nullptr);
+    const fw::CUniqueHandle<WindowTraits> window(::CreateDialogParamW(
+        ::GetModuleHandleW(nullptr), MAKEINTRESOURCEW(expected.resourceId), nullptr, InertDialogProc, 0));
+    ASSERT_TRUE(window);
+    const HWND dialog = window.get();
 
     EXPECT_EQ(WindowText(dialog), std::wstring(expected.caption));
     const DWORD style = static_cast<DWORD>(::GetWindowLongPtrW(dialog, GWL_STYLE));
@@ -113,12 +123,13 @@ void CheckDialogTemplate(const ExpectedDialog& expected) {
     ::ReleaseDC(nullptr, screen);
 
     size_t index = 0;
-    for (HWND child = ::GetWindow(dialog, GW_CHILD); child != nullptr; child = ::GetWindow(child, GW_HWNDNEXT), ++index) {
-        if (index >= expected.controls.size()) {
-            ADD_FAILURE() << "extra control id " << ControlId(child) << " class " << ::testing::PrintToString(ClassName(child));
-            continue;
+    for (HWND child = ::GetWindow(dialog, GW_CHILD); child != nullptr; child = ::GetWindow(child, GW_HWNDNEXT)) {
+        if (index < expected.controls.size()) {
+            CheckControl(child, expected.controls[index], index);
+        } else {
+            ADD_FAILURE() << "extra control, id " << ControlId(child);
         }
-        CheckControl(child, expected.controls[index], index);
+        ++index;
     }
     EXPECT_EQ(index, expected.controls.size());
 
@@ -126,7 +137,7 @@ void CheckDialogTemplate(const ExpectedDialog& expected) {
         RECT boxRect{}, groupRect{};
         ::GetWindowRect(::GetDlgItem(dialog, box), &boxRect);
         ::GetWindowRect(::GetDlgItem(dialog, group), &groupRect);
-        EXPECT_TRUE(::PtInRect(&boxRect, POINT{groupRect.left, groupRect.top})) << "check box " << box << " off the corner of " << group;
+        EXPECT_TRUE(::PtInRect(&boxRect, POINT{groupRect.left, groupRect.top}))
+            << "check box " << box << " off the corner of group " << group;
     }
-    ::DestroyWindow(dialog);
 }

@@ -9,7 +9,7 @@
 struct ExpectedControl {
     int id;                // -1 for a control without an id of its own
     const wchar_t* cls;
-    const wchar_t* text;   // nullptr: the text is not the template's (a date picker, a combo box)
+    const wchar_t* text;   // nullptr: not the template's own (a date picker, a list box, a spin's buddy edit)
     DWORD style = 0;       // bits that must be set; WS_DISABLED only where the template disables
     DWORD absent = 0;      // bits that must be clear; WS_VISIBLE here for a hidden control
 };
@@ -24,7 +24,8 @@ struct ExpectedDialog {
     bool extended;         // DIALOGEX template
     bool hidden;           // not visible by itself (the others are shown by their opening code)
     std::vector<ExpectedControl> controls;
-    std::vector<std::pair<int, int>> cornerBoxes;  // (check box, group box): the box covers the group's top-left corner
+    // (check box, group box) pairs: the box covers the group's top-left corner.
+    std::vector<std::pair<int, int>> cornerBoxes;
 };
 
 // Creates the dialog from its template with a procedure that does nothing, so every state seen
