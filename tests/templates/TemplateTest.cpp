@@ -304,7 +304,8 @@ TEST_F(TemplateTest, OlderTransactionEnd) {
     }, {}});
 }
 
-// Where a value field's label stands in resource order is left open: the label comes first.
+// Where a value field's label stands in resource order is left open: the label comes first, and
+// the untitled group box of the unique number comes before that label.
 TEST_F(TemplateTest, LongStatus) {
     CheckDialogTemplate({140, L"LBFSTRQ", 340, 274, L"MS Sans Serif", 8, false, false, true, {
         {1150, B, L"Uaktualnij", kPush},
