@@ -100,12 +100,6 @@ void FiscalMemoryFixture::OpenReader() {
     ::SetActiveWindow(dialog);
 }
 
-std::wstring FiscalMemoryFixture::Text(int id) const {
-    wchar_t text[256] = L"";
-    ::GetWindowTextW(Item(id), text, 256);
-    return text;
-}
-
 void FiscalMemoryFixture::SetPicker(int id, const SYSTEMTIME& time) const {
     ASSERT_NE(::SendMessageW(Item(id), DTM_SETSYSTEMTIME, GDT_VALID, reinterpret_cast<LPARAM>(&time)), 0);
 }

@@ -9,6 +9,7 @@
 
 #include "app/DemoApp.h"
 #include "support/DeviceFake.h"
+#include "support/DialogControls.h"
 #include "support/MessageBoxRecorder.h"
 
 // A record as the scripted LBFSTRQ27 double hands it out: the texts are copied into the
@@ -22,7 +23,7 @@ struct ScriptedRecord {
 
 // The main window on the current command set with recording doubles for the fiscal memory
 // functions and for LBCSHREP2.
-class FiscalMemoryFixture : public testing::Test {
+class FiscalMemoryFixture : public testing::Test, protected DialogControls {
 protected:
     void SetUp() override;
     void TearDown() override;
@@ -31,12 +32,6 @@ protected:
     static void ScriptRecords(std::vector<ScriptedRecord> records);
     // Opens the fiscal memory dialog through its menu command and activates it.
     void OpenReader();
-    HWND Item(int id) const { return ::GetDlgItem(dialog, id); }
-    void Click(int id) const { ::SendMessageW(Item(id), BM_CLICK, 0, 0); }
-    void SetText(int id, const std::wstring& text) const { ::SetWindowTextW(Item(id), text.c_str()); }
-    std::wstring Text(int id) const;
-    bool Checked(int id) const { return ::SendMessageW(Item(id), BM_GETCHECK, 0, 0) == BST_CHECKED; }
-    bool Enabled(int id) const { return ::IsWindowEnabled(Item(id)) != FALSE; }
     void SetPicker(int id, const SYSTEMTIME& time) const;
     // The tree, one line per node, indented by two blanks per level.
     std::vector<std::wstring> Tree() const;
@@ -46,7 +41,6 @@ protected:
     CDemoApp app;
     MessageBoxRecorder boxes;
     HWND frame = nullptr;
-    HWND dialog = nullptr;
 };
 
 SYSTEMTIME Moment(int year, int month, int day, int hour = 0, int minute = 0, int second = 0);

@@ -16,10 +16,4 @@ void DialogFixture::TearDown() {
     CloseMainWindow(frame);
 }
 
-std::wstring DialogFixture::Text(int id) const {
-    wchar_t text[512] = L"";
-    ::GetWindowTextW(Item(id), text, 512);
-    return text;
-}
-
 std::vector<std::string> DialogFixture::ErrorMessages() const { return DeviceFake::Instance().ErrorReports(); }

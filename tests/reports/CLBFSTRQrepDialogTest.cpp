@@ -2,6 +2,7 @@
 
 #include "reports/ReportsFixture.h"
 #include "resources/resource.h"
+#include "support/DialogControls.h"
 #include "status/CLBFSTRQrepDialog.h"
 
 namespace {
@@ -26,26 +27,21 @@ constexpr std::array<int, 9> kOtherFields{IDC_LBFSTRQREP_UNIQUE_NUMBER, IDC_LBFS
 constexpr std::array<int, 5> kFlags{IDC_LBFSTRQREP_FISCAL, IDC_LBFSTRQREP_TRAINING, IDC_LBFSTRQREP_ACTIVE,
                                     IDC_LBFSTRQREP_TRF, IDC_LBFSTRQREP_PREV_SEQ_ERROR};
 
-class LongStatusTest : public ReportsFixture {
+class LongStatusTest : public ReportsFixture, protected DialogControls {
 protected:
     void SetUp() override {
         ReportsFixture::SetUp();
         Command(IDM_LONG_STATUS);
         ASSERT_NE(m_app.p_CLBFSTRQrepDialog, nullptr);
-        m_dialog = m_app.p_CLBFSTRQrepDialog->Hwnd();
-        ::SetActiveWindow(m_dialog);
+        dialog = m_app.p_CLBFSTRQrepDialog->Hwnd();
+        ::SetActiveWindow(dialog);
     }
 
-    void Refresh() const { ::SendMessageW(::GetDlgItem(m_dialog, IDC_LBFSTRQREP_REFRESH), BM_CLICK, 0, 0); }
-    std::wstring Text(int id) const {
-        wchar_t text[128] = L"";
-        ::GetWindowTextW(::GetDlgItem(m_dialog, id), text, 128);
-        return text;
-    }
+    void Refresh() const { Click(IDC_LBFSTRQREP_REFRESH); }
     std::array<int, 5> Flags() const {
         std::array<int, 5> states{};
         for (std::size_t i = 0; i < kFlags.size(); ++i)
-            states[i] = static_cast<int>(::SendMessageW(::GetDlgItem(m_dialog, kFlags[i]), BM_GETCHECK, 0, 0));
+            states[i] = static_cast<int>(::SendMessageW(Item(kFlags[i]), BM_GETCHECK, 0, 0));
         return states;
     }
     std::vector<std::wstring> Texts(const std::array<int, 7>& ids) const {
@@ -86,8 +82,6 @@ protected:
     const std::vector<std::wstring> kShownRates{L"23.00", L"8.00", L"5.00", L"0.00", L"ZW", L"--", L""};
     const std::vector<std::wstring> kShownReceiptTexts{L"PTU A 23.00%", L"PTU B 8.00%", L"PTU C 5.00%", L"PTU D 0.00%",
                                                        L"SP.ZW.PTU",    L"",            L""};
-
-    HWND m_dialog = nullptr;
 };
 
 TEST_F(LongStatusTest, OpensEmptyWithoutReadingAndItsBoxesDoNotTakeClicks) {
@@ -96,10 +90,10 @@ TEST_F(LongStatusTest, OpensEmptyWithoutReadingAndItsBoxesDoNotTakeClicks) {
         EXPECT_EQ(Texts(*ids), std::vector<std::wstring>(7));
     for (const int id : kOtherFields) EXPECT_EQ(Text(id), L"") << id;
     EXPECT_EQ(Flags(), (std::array<int, 5>{}));
-    EXPECT_FALSE(::IsWindowVisible(::GetDlgItem(m_dialog, IDCANCEL)));
-    EXPECT_FALSE(::IsWindowEnabled(::GetDlgItem(m_dialog, IDCANCEL)));
+    EXPECT_FALSE(Visible(IDCANCEL));
+    EXPECT_FALSE(Enabled(IDCANCEL));
 
-    for (const int id : kFlags) ::SendMessageW(::GetDlgItem(m_dialog, id), BM_CLICK, 0, 0);
+    for (const int id : kFlags) Click(id);
     EXPECT_EQ(Flags(), (std::array<int, 5>{}));
     EXPECT_TRUE(Names().empty());
 }

@@ -19,7 +19,7 @@ protected:
         return number;
     }
     void SetCheck(int id, bool checked) const {
-        ::SendMessageW(::GetDlgItem(m_dialog, id), BM_SETCHECK, checked ? BST_CHECKED : BST_UNCHECKED, 0);
+        ::SendMessageW(::GetDlgItem(dialog, id), BM_SETCHECK, checked ? BST_CHECKED : BST_UNCHECKED, 0);
     }
 };
 
@@ -64,7 +64,7 @@ TEST_F(DepositTest, StornoAndTheRadioGroupChooseTheFunctionAndErrorsGoToOneTitle
         EXPECT_EQ(Calls()[0].args, (Args{"0:12,50", "1", "0:1", "1"}));
         EXPECT_EQ(Calls()[1].name, "ErrorMessage");
         EXPECT_EQ(Calls()[1].args, (Args{"LBDEP !", "-7"}));
-        EXPECT_EQ(OpenDialog(IDM_DEPOSITS), m_dialog);
+        EXPECT_EQ(OpenDialog(IDM_DEPOSITS), dialog);
     }
     EXPECT_TRUE(m_boxes.Boxes().empty());
 }
@@ -111,10 +111,10 @@ TEST_F(DepositTest, EnterInTheAmountAndEscCloseAndTheNextOpeningStartsAfresh) {
         ResetCalls();
         SetText(IDC_LBDEP_AMOUNT, L"3.00");
         Click(IDC_LBDEP_SEND);
-        const HWND amount = ::GetDlgItem(m_dialog, IDC_LBDEP_AMOUNT);
+        const HWND amount = ::GetDlgItem(dialog, IDC_LBDEP_AMOUNT);
         ::SetFocus(amount);
         PressKey(m_app, amount, key);
-        EXPECT_FALSE(::IsWindow(m_dialog));
+        EXPECT_FALSE(::IsWindow(dialog));
         EXPECT_EQ(OpenDialog(IDM_DEPOSITS), nullptr);
         EXPECT_EQ(Calls().size(), 1u);   // closing sends nothing
         ASSERT_NE(Open(IDM_DEPOSITS), nullptr);

@@ -35,7 +35,7 @@ TEST_F(TransactionStartTest, OpensOnLineWithTheLineCountDisabledAndTheBoxSwitche
 
 TEST_F(TransactionStartTest, ArrowKeysMoveTheCountWithinOneToEighty) {
     Click(IDC_LBTRSHDR_ONLINE);
-    const HWND edit = ::GetDlgItem(m_dialog, IDC_LBTRSHDR_LINES);
+    const HWND edit = ::GetDlgItem(dialog, IDC_LBTRSHDR_LINES);
     ::SetFocus(edit);
     PressKey(m_app, edit, VK_UP);
     EXPECT_EQ(Text(IDC_LBTRSHDR_LINES), L"2");
@@ -92,13 +92,13 @@ TEST_F(TransactionStartTest, EachRefusalIsReportedThroughTheLibraryAndTheDialogS
 
 TEST_F(TransactionStartTest, EnterAndEscInTheCountDoNothing) {
     Click(IDC_LBTRSHDR_ONLINE);
-    const HWND edit = ::GetDlgItem(m_dialog, IDC_LBTRSHDR_LINES);
+    const HWND edit = ::GetDlgItem(dialog, IDC_LBTRSHDR_LINES);
     for (const WPARAM key : {VK_RETURN, VK_ESCAPE}) {
         ::SetFocus(edit);
         PressKey(m_app, edit, key);
-        EXPECT_TRUE(::IsWindow(m_dialog)) << key;
+        EXPECT_TRUE(::IsWindow(dialog)) << key;
     }
-    EXPECT_EQ(OpenDialog(IDM_TRANSACTION_START), m_dialog);
+    EXPECT_EQ(OpenDialog(IDM_TRANSACTION_START), dialog);
     EXPECT_TRUE(Calls().empty());
 }
 

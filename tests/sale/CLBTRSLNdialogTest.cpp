@@ -20,7 +20,7 @@ protected:
     void SetUp() override {
         SaleFixture::SetUp();
         ASSERT_NE(Open(IDM_TRANSACTION_LINE), nullptr);
-        m_list = ::GetDlgItem(m_dialog, IDC_LBTRSLN_LINES);
+        m_list = ::GetDlgItem(dialog, IDC_LBTRSLN_LINES);
     }
     int RowCount() const { return static_cast<int>(::SendMessageW(m_list, LVM_GETITEMCOUNT, 0, 0)); }
     Row ListRow(int row) const {
@@ -184,7 +184,7 @@ TEST_F(TransactionLineTest, TextsTravelAsTypedInWindows1250AndAnEmptyRateIsZero)
     Click(IDC_LBTRSLN_ADD);
     EXPECT_EQ(LastArgs(), (Args{"1", "0", "\xAF\xF3\xB3w zielony", "0:2,5", "<0>", "0:abc", "0:", "0:0"}));
 
-    ::SendMessageW(::GetDlgItem(m_dialog, IDC_LBTRSLN_PTU), CB_SETCURSEL, 6, 0);
+    ::SendMessageW(::GetDlgItem(dialog, IDC_LBTRSLN_PTU), CB_SETCURSEL, 6, 0);
     Click(IDC_LBTRSLN_ADD);
     EXPECT_EQ(LastArgs()[4], "G");
     SetText(IDC_LBTRSLN_PTU, L"b");
@@ -221,11 +221,11 @@ TEST_F(TransactionLineTest, TheSentRecordStaysValidAfterTheDialogCloses) {
 }
 
 TEST_F(TransactionLineTest, EnterAndEscDoNothing) {
-    const HWND name = ::GetDlgItem(m_dialog, IDC_LBTRSLN_NAME);
+    const HWND name = ::GetDlgItem(dialog, IDC_LBTRSLN_NAME);
     for (const WPARAM key : {VK_RETURN, VK_ESCAPE}) {
         ::SetFocus(name);
         PressKey(m_app, name, key);
-        EXPECT_TRUE(::IsWindow(m_dialog)) << key;
+        EXPECT_TRUE(::IsWindow(dialog)) << key;
     }
     EXPECT_TRUE(Calls().empty());
     EXPECT_EQ(RowCount(), 0);

@@ -136,7 +136,6 @@ protected:
         ASSERT_NE(Open(IDM_TRANSACTION_END), nullptr);
     }
 
-    HWND Item(int id) const { return ::GetDlgItem(m_dialog, id); }
     void SetCheck(int id, bool on) const {
         if (Checked(id) != on) Click(id);
         ASSERT_EQ(Checked(id), on);
@@ -506,7 +505,7 @@ TEST_F(TransactionEndTest, RefusalsAreReportedUnderTheirTitlesAndChangeNothing) 
     EXPECT_EQ(s_sent[0], s_sent[1]);
     EXPECT_EQ(s_sent[0].paid, "0:20");
     // Everything stays as it was, the dialog included.
-    EXPECT_EQ(OpenDialog(IDM_TRANSACTION_END), m_dialog);
+    EXPECT_EQ(OpenDialog(IDM_TRANSACTION_END), dialog);
     EXPECT_EQ(Rows(IDC_LBTRXEND1_PAYMENTS), 2);
     EXPECT_TRUE(Checked(IDC_LBTRXEND1_PAID_ON));
     EXPECT_EQ(Text(IDC_LBTRXEND1_PAID), L"20");
@@ -531,7 +530,7 @@ TEST_F(TransactionEndTest, EnterInAFieldAndEscCloseWithoutSendingAndTheNextOpeni
         ::SetFocus(Item(IDC_LBTRXEND1_TOTAL));
         PressKey(m_app, Item(IDC_LBTRXEND1_TOTAL), key);
         EXPECT_EQ(m_app.p_CLBTRXEND1dialog, nullptr);
-        EXPECT_FALSE(::IsWindow(m_dialog));
+        EXPECT_FALSE(::IsWindow(dialog));
         ASSERT_NE(Open(IDM_TRANSACTION_END), nullptr);
         EXPECT_EQ(Text(IDC_LBTRXEND1_TOTAL), L"12");
         EXPECT_EQ(Rows(IDC_LBTRXEND1_PAYMENTS), 2);

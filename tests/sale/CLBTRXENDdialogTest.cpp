@@ -112,10 +112,9 @@ protected:
     void OpenEnd() {
         ::SendMessageW(m_frame, WM_COMMAND, IDM_TRANSACTION_END, 0);
         ASSERT_NE(m_app.p_CLBTRXENDdialog, nullptr);
-        m_dialog = m_app.p_CLBTRXENDdialog->Hwnd();
-        ::SetActiveWindow(m_dialog);
+        dialog = m_app.p_CLBTRXENDdialog->Hwnd();
+        ::SetActiveWindow(dialog);
     }
-    HWND Item(int id) const { return ::GetDlgItem(m_dialog, id); }
     // A radio button has no handler: setting it quietly is what a click leaves behind.
     void SetRadio(int id, bool checked) const {
         ::SendMessageW(Item(id), BM_SETCHECK, checked ? BST_CHECKED : BST_UNCHECKED, 0);
@@ -178,7 +177,7 @@ TEST_F(CLBTRXENDdialogTest, OpensWithTheDefaultsAndConfirmSendsOnlyCodeAndTotal)
     EXPECT_EQ(LastSent(), expected);
     EXPECT_EQ(s_head, (std::array<std::uint8_t, 11>{0, 0, 1, 0, 0, 0, 0, 0, 0, 0, 0}));
     EXPECT_TRUE(m_boxes.Boxes().empty());
-    EXPECT_EQ(m_app.p_CLBTRXENDdialog->Hwnd(), m_dialog);
+    EXPECT_EQ(m_app.p_CLBTRXENDdialog->Hwnd(), dialog);
 }
 
 TEST_F(CLBTRXENDdialogTest, EachCheckBoxSwitchesExactlyItsPartAndTheTextsStay) {
@@ -230,7 +229,7 @@ TEST_F(CLBTRXENDdialogTest, TheSpinDecidesHowManyExtraLinesAreUsableAndSent) {
     Click(IDC_LBTRXEND_LINES_ON);   // the spin kept its place
     ExpectLineEditsEnabled(1);
     // The arrow keys move the spin itself: its buddy is a label.
-    const HWND spin = ::GetDlgItem(m_dialog, IDC_LBTRXEND_LINE_COUNT_SPIN);
+    const HWND spin = ::GetDlgItem(dialog, IDC_LBTRXEND_LINE_COUNT_SPIN);
     ::SetFocus(spin);
     PressKey(m_app, spin, VK_UP);
     EXPECT_EQ(LineCount(), 2);
@@ -361,7 +360,7 @@ TEST_F(CLBTRXENDdialogTest, LibraryErrorsAreReportedWithTheirTitlesAndTheDialogS
         ASSERT_EQ(Calls().size(), 2u);
         EXPECT_EQ(Calls()[0].name, c.function);
         EXPECT_EQ(DeviceFake::Instance().ErrorReports(), std::vector<std::string>{c.report});
-        EXPECT_EQ(m_app.p_CLBTRXENDdialog->Hwnd(), m_dialog);
+        EXPECT_EQ(m_app.p_CLBTRXENDdialog->Hwnd(), dialog);
         EXPECT_EQ(Text(IDC_LBTRXEND_TOTAL), L"7.77");
         EXPECT_TRUE(Checked(IDC_LBTRXEND_PAID_ON));
         Click(IDC_LBTRXEND_PAID_ON);
@@ -381,7 +380,7 @@ TEST_F(CLBTRXENDdialogTest, EnterInTheTotalAndEscCloseWithoutSendingAndTheNextOp
         const HWND total = Item(IDC_LBTRXEND_TOTAL);
         ::SetFocus(total);
         PressKey(m_app, total, key);
-        EXPECT_FALSE(::IsWindow(m_dialog));
+        EXPECT_FALSE(::IsWindow(dialog));
         EXPECT_EQ(m_app.p_CLBTRXENDdialog, nullptr);
         EXPECT_TRUE(Calls().empty());
         OpenEnd();

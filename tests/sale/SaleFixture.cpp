@@ -59,9 +59,9 @@ void SaleFixture::TearDown() {
 
 HWND SaleFixture::Open(UINT command) {
     ::SendMessageW(m_frame, WM_COMMAND, command, 0);
-    m_dialog = OpenDialog(command);
-    if (m_dialog) ::SetActiveWindow(m_dialog);
-    return m_dialog;
+    dialog = OpenDialog(command);
+    if (dialog) ::SetActiveWindow(dialog);
+    return dialog;
 }
 
 HWND SaleFixture::OpenDialog(UINT command) const {
@@ -72,12 +72,6 @@ HWND SaleFixture::OpenDialog(UINT command) const {
     case IDM_TRANSACTION_END: return m_app.p_CLBTRXEND1dialog ? m_app.p_CLBTRXEND1dialog->Hwnd() : nullptr;
     default: return nullptr;
     }
-}
-
-std::wstring SaleFixture::Text(int id) const {
-    wchar_t text[256] = L"";
-    ::GetWindowTextW(::GetDlgItem(m_dialog, id), text, 256);
-    return text;
 }
 
 std::vector<DeviceCall> SaleFixture::Calls() const { return DeviceFake::Instance().Calls(); }

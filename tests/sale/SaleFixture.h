@@ -7,11 +7,12 @@
 
 #include "app/DemoApp.h"
 #include "support/DeviceFake.h"
+#include "support/DialogControls.h"
 #include "support/MessageBoxRecorder.h"
 
 // A main window with recording doubles for the sale functions; dialogs are opened through
 // the menu and driven with real messages.
-class SaleFixture : public testing::Test {
+class SaleFixture : public testing::Test, protected DialogControls {
 protected:
     void SetUp() override;
     void TearDown() override;
@@ -20,12 +21,6 @@ protected:
     HWND Open(UINT command);
     // The open dialog of a menu command, null while it is closed.
     HWND OpenDialog(UINT command) const;
-    void Click(int id) const { ::SendMessageW(::GetDlgItem(m_dialog, id), BM_CLICK, 0, 0); }
-    void SetText(int id, const std::wstring& text) const { ::SetWindowTextW(::GetDlgItem(m_dialog, id), text.c_str()); }
-    std::wstring Text(int id) const;
-    bool Checked(int id) const { return ::SendMessageW(::GetDlgItem(m_dialog, id), BM_GETCHECK, 0, 0) == BST_CHECKED; }
-    bool Enabled(int id) const { return ::IsWindowEnabled(::GetDlgItem(m_dialog, id)) != FALSE; }
-    bool Visible(int id) const { return ::IsWindowVisible(::GetDlgItem(m_dialog, id)) != FALSE; }
     // The library calls since the last reset.
     std::vector<DeviceCall> Calls() const;
     void ResetCalls() const { DeviceFake::Instance().Reset(); }
@@ -33,7 +28,6 @@ protected:
     CDemoApp m_app;
     MessageBoxRecorder m_boxes;
     HWND m_frame = nullptr;
-    HWND m_dialog = nullptr;
 };
 
 // A value pair as "reserved:text".
