@@ -22,20 +22,8 @@ protected:
         ASSERT_NE(Open(IDM_TRANSACTION_LINE), nullptr);
         m_list = ::GetDlgItem(dialog, IDC_LBTRSLN_LINES);
     }
-    int RowCount() const { return static_cast<int>(::SendMessageW(m_list, LVM_GETITEMCOUNT, 0, 0)); }
-    Row ListRow(int row) const {
-        Row texts;
-        for (int column = 0; column < 8; ++column) {
-            wchar_t text[128] = L"";
-            LVITEMW item{};
-            item.iSubItem = column;
-            item.pszText = text;
-            item.cchTextMax = 128;
-            ::SendMessageW(m_list, LVM_GETITEMTEXTW, static_cast<WPARAM>(row), reinterpret_cast<LPARAM>(&item));
-            texts.emplace_back(text);
-        }
-        return texts;
-    }
+    int RowCount() const { return ListRowCount(IDC_LBTRSLN_LINES); }
+    Row ListRow(int row) const { return ListRowTexts(IDC_LBTRSLN_LINES, row, 8); }
     void SetDiscount(bool on) const {
         if (Checked(IDC_LBTRSLN_DISCOUNT) != on) Click(IDC_LBTRSLN_DISCOUNT);
     }

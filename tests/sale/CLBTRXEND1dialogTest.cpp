@@ -140,20 +140,8 @@ protected:
         if (Checked(id) != on) Click(id);
         ASSERT_EQ(Checked(id), on);
     }
-    int Rows(int list) const { return static_cast<int>(::SendMessageW(Item(list), LVM_GETITEMCOUNT, 0, 0)); }
-    std::vector<std::wstring> Row(int list, int row) const {
-        std::vector<std::wstring> texts;
-        for (int column = 0; column < 3; ++column) {
-            wchar_t text[64] = L"";
-            LVITEMW item{};
-            item.iSubItem = column;
-            item.pszText = text;
-            item.cchTextMax = 64;
-            ::SendMessageW(Item(list), LVM_GETITEMTEXTW, static_cast<WPARAM>(row), reinterpret_cast<LPARAM>(&item));
-            texts.emplace_back(text);
-        }
-        return texts;
-    }
+    int Rows(int list) const { return ListRowCount(list); }
+    std::vector<std::wstring> Row(int list, int row) const { return ListRowTexts(list, row, 3); }
     // A real press on the spin's upper (up) or lower (down) arrow.
     void Step(bool up) {
         RECT rect{};

@@ -2,6 +2,7 @@
 #include <windows.h>
 
 #include <string>
+#include <vector>
 
 // Drives and reads the controls of the dialog a test has open, with the messages a user's
 // clicks and typing produce.
@@ -14,6 +15,9 @@ protected:
     bool Checked(int id) const { return ::SendMessageW(Item(id), BM_GETCHECK, 0, 0) == BST_CHECKED; }
     bool Enabled(int id) const { return ::IsWindowEnabled(Item(id)) != FALSE; }
     bool Visible(int id) const { return ::IsWindowVisible(Item(id)) != FALSE; }
+    // A list view's rows and the texts of a row's first `columns` columns.
+    int ListRowCount(int list) const;
+    std::vector<std::wstring> ListRowTexts(int list, int row, int columns) const;
 
     HWND dialog = nullptr;   // the dialog under test
 };
