@@ -3,6 +3,7 @@
 #include "app/Cp1250.h"
 #include "app/MainFrame.h"
 #include "app/MessageBoxes.h"
+#include "app/ReservedRecord.h"
 #include "settings/CPortSettingsDialog.h"
 
 namespace {
@@ -128,8 +129,8 @@ bool CDemoApp::ConnectToPrinter() {
 
 bool CDemoApp::DetectCommandSet() {
     // Room for what the library fills, as callers of the 32-bit library reserve it.
-    alignas(LBFSTRQ_PARAMS) unsigned char status[kLBFSTRQ_ReservedSize] = {};
-    if (m_deviceFunctions.LBFSTRQ(reinterpret_cast<LBFSTRQ_PARAMS*>(status)) == 0) {
+    ReservedRecord<LBFSTRQ_PARAMS, kLBFSTRQ_ReservedSize> status{};
+    if (m_deviceFunctions.LBFSTRQ(&status.params) == 0) {
         m_bNewCommandSet = 1;
         return true;
     }

@@ -1,6 +1,7 @@
 #include "reports/DailyReports.h"
 
 #include "app/DemoApp.h"
+#include "reports/PrinterClock.h"
 #include "reports/ReportSample.h"
 
 void PrintDailyReport(const CDemoApp& app) {
@@ -15,16 +16,12 @@ void PrintDailyReport(const CDemoApp& app) {
 void PrintDailyReportOfToday(const CDemoApp& app) {
     static LBSENDCK_PARAMS s_clock{};
     static LBDAYREP_PARAMS s_params{};
-    const DeviceFunctionTable& device = app.Device();
-    if (const int result = device.LBSENDCK(&s_clock); result != 0) {
-        app.ReportDeviceError(L"LBSENDCK", result);
-        return;
-    }
+    if (!ReadPrinterClock(app, s_clock)) return;
     s_params.dateFlag = 1;
     s_params.year = s_clock.year;
     s_params.month = s_clock.month;
     s_params.day = s_clock.day;
     s_params.registerNo = kSampleRegisterNo;
     s_params.cashier = kSampleCashier;
-    if (const int result = device.LBDAYREP(&s_params); result != 0) app.ReportDeviceError(L"LBDAYREP", result);
+    if (const int result = app.Device().LBDAYREP(&s_params); result != 0) app.ReportDeviceError(L"LBDAYREP", result);
 }

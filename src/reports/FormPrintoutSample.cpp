@@ -4,8 +4,8 @@
 #include <iterator>
 
 #include "app/DemoApp.h"
-#include "reports/ReportSample.h"
 #include "app/DeviceRecords.h"
+#include "reports/ReportSample.h"
 #include "sale/PaymentKind.h"
 
 namespace {

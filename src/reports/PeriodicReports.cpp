@@ -2,17 +2,14 @@
 
 #include "app/DemoApp.h"
 #include "app/MessageBoxes.h"
-#include "reports/ReportSample.h"
 #include "app/ReservedRecord.h"
+#include "reports/PrinterClock.h"
+#include "reports/ReportSample.h"
 
 void PrintPeriodicReportByDates(const CDemoApp& app) {
     static LBSENDCK_PARAMS s_clock{};
     static LBFSKREP_D_PARAMS s_params{};
-    const DeviceFunctionTable& device = app.Device();
-    if (const int result = device.LBSENDCK(&s_clock); result != 0) {
-        app.ReportDeviceError(L"LBSENDCK", result);
-        return;
-    }
+    if (!ReadPrinterClock(app, s_clock)) return;
     s_params.fromYear = 1;
     s_params.fromMonth = 1;
     s_params.fromDay = 1;
@@ -22,7 +19,7 @@ void PrintPeriodicReportByDates(const CDemoApp& app) {
     s_params.fixed1 = 1;
     s_params.registerNo = kSampleRegisterNo;
     s_params.cashier = kSampleCashier;
-    if (const int result = device.LBFSKREP_D(&s_params); result != 0) app.ReportDeviceError(L"LBFSKREP_D", result);
+    if (const int result = app.Device().LBFSKREP_D(&s_params); result != 0) app.ReportDeviceError(L"LBFSKREP_D", result);
 }
 
 void PrintPeriodicReportByRecords(const CDemoApp& app) {

@@ -2,16 +2,10 @@
 
 #include "app/CenturyYear.h"
 #include "app/MessageBoxes.h"
-#include "app/ScanDecimal.h"
 #include "app/ReservedRecord.h"
+#include "app/ScanDecimal.h"
 #include "resources/resource.h"
 #include "status/FiscalRecordNodes.h"
-
-namespace {
-
-// The library fills more than the fields the program reads: the tail is reserved for it.
-
-}  // namespace
 
 const fw::MessageMap<CLBFSTRQdialog> CLBFSTRQdialog::kMessages{
     .commands = {{IDC_CLOSE, BN_CLICKED, &CLBFSTRQdialog::OnClose},
