@@ -11,6 +11,10 @@ CDialog::~CDialog() {
     }
 }
 
+void CDialog::EnableItems(std::span<const int> ids, bool enable) const {
+    for (const int id : ids) ::EnableWindow(Item(id), enable ? TRUE : FALSE);
+}
+
 INT_PTR CDialog::DoModal(HWND parent) {
     m_modal = true;
     return ::DialogBoxParamW(::GetModuleHandleW(nullptr), MAKEINTRESOURCEW(m_templateId), parent,

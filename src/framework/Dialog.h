@@ -1,6 +1,9 @@
 #pragma once
 #include <windows.h>
 
+#include <initializer_list>
+#include <span>
+
 namespace fw {
 
 class CDataExchange;
@@ -19,6 +22,9 @@ public:
 
     HWND Hwnd() const noexcept { return m_hwnd; }
     HWND Item(int id) const noexcept { return ::GetDlgItem(m_hwnd, id); }
+    // Enables or disables the controls of these ids together, as a switch of the dialog does.
+    void EnableItems(std::span<const int> ids, bool enable) const;
+    void EnableItems(std::initializer_list<int> ids, bool enable) const { EnableItems({ids.begin(), ids.size()}, enable); }
     UINT TemplateId() const noexcept { return m_templateId; }
     bool IsModal() const noexcept { return m_modal; }
 

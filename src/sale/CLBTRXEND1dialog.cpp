@@ -140,10 +140,6 @@ bool CLBTRXEND1dialog::OnInitDialog() {
     return true;
 }
 
-void CLBTRXEND1dialog::EnableItems(std::initializer_list<int> ids, bool enable) const {
-    for (const int id : ids) ::EnableWindow(Item(id), enable ? TRUE : FALSE);
-}
-
 void CLBTRXEND1dialog::OnSystemNumberClicked() {
     EnableItems({IDC_LBTRXEND1_SYSTEM_NUMBER, IDC_LBTRXEND1_SYSTEM_NUMBER_LABEL}, m_chkSystemNumber.IsChecked());
 }

@@ -1,6 +1,4 @@
 #pragma once
-#include <initializer_list>
-
 #include "framework/Button.h"
 #include "framework/ComboBox.h"
 #include "framework/UpDown.h"
@@ -43,7 +41,6 @@ private:
 
     void EnableLineEdits(int n) const;
     int LineCount() const;
-    void EnableItems(std::initializer_list<int> ids, bool enable) const;
     TransactionEnd ReadTransactionEnd() const;
 
     fw::CControl m_edRegisterNo;

@@ -15,8 +15,8 @@ void CEntryListGroup::InsertColumns(const Column (&columns)[kColumnCount]) const
 
 void CEntryListGroup::ApplySwitch(int count) const {
     const bool on = IsOn();
-    for (const int id : m_ids.fields) ::EnableWindow(m_dialog->Item(id), on);
-    for (const int id : m_ids.frame) ::EnableWindow(m_dialog->Item(id), on);
+    m_dialog->EnableItems(m_ids.fields, on);
+    m_dialog->EnableItems(m_ids.frame, on);
     m_lvRows.Enable(on);
     m_btnAdd.Enable(on && count < m_maxRows);
     m_btnRemove.Enable(on && count > 0);
