@@ -7,8 +7,8 @@
 #include "ErrorCodes.h"
 #include "Frame.h"
 #include "VirtualPrinter.h"
-#include "app/Cp1250.h"
-#include "app/DeviceRecords.h"
+#include "device/Cp1250.h"
+#include "device/DeviceRecords.h"
 
 namespace {
 

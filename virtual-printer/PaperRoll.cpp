@@ -2,7 +2,7 @@
 
 #include <windows.h>
 
-#include "app/Cp1250.h"
+#include "device/Cp1250.h"
 #include "framework/UniqueHandle.h"
 
 void CPaperRoll::Line(std::wstring_view text) {

@@ -5,7 +5,7 @@
 
 #include "Decimal.h"
 #include "PrinterState.h"
-#include "app/DeviceRecords.h"
+#include "device/DeviceRecords.h"
 
 // One sold line as the printer accepted it.
 struct SaleLine {

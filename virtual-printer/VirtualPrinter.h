@@ -15,7 +15,7 @@
 #include "Receipt.h"
 #include "Settlement.h"
 #include "TrafficLog.h"
-#include "app/DeviceRecords.h"
+#include "device/DeviceRecords.h"
 
 // The virtual fiscal printer behind the exports: its port, its memory, the open receipt,
 // and the checks a printer makes before it does what it is told.

@@ -7,7 +7,7 @@
 #include <cstdio>
 #include <string>
 
-#include "app/DeviceFunctionTable.h"
+#include "device/DeviceFunctionTable.h"
 
 namespace {
 

@@ -1,9 +1,9 @@
 #include "app/DemoApp.h"
 
-#include "app/Cp1250.h"
+#include "device/Cp1250.h"
 #include "app/MainFrame.h"
 #include "app/MessageBoxes.h"
-#include "app/ReservedRecord.h"
+#include "device/ReservedRecord.h"
 #include "settings/CPortSettingsDialog.h"
 
 namespace {

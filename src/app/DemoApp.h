@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "app/DeviceFunctionTable.h"
+#include "device/DeviceFunctionTable.h"
 #include "framework/Application.h"
 #include "framework/UniqueHandle.h"
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <string>
 
-#include "app/Cp1250.h"
+#include "device/Cp1250.h"
 #include "resources/resource.h"
 
 const fw::MessageMap<CLBSETHDRdialog> CLBSETHDRdialog::kMessages{

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <string>
 
-#include "app/Cp1250.h"
+#include "device/Cp1250.h"
 #include "app/MessageBoxes.h"
-#include "app/CenturyYear.h"
+#include "device/CenturyYear.h"
 #include "resources/resource.h"
 
 namespace {

@@ -4,7 +4,7 @@
 #include <iterator>
 
 #include "app/DemoApp.h"
-#include "app/DeviceRecords.h"
+#include "device/DeviceRecords.h"
 #include "reports/ReportSample.h"
 #include "sale/PaymentKind.h"
 

@@ -2,7 +2,7 @@
 
 #include "app/DemoApp.h"
 #include "app/MessageBoxes.h"
-#include "app/ReservedRecord.h"
+#include "device/ReservedRecord.h"
 #include "reports/PrinterClock.h"
 #include "reports/ReportSample.h"
 

@@ -1,7 +1,7 @@
 #include "sale/CLBTRSHDRdialog.h"
 
 #include "app/MessageBoxes.h"
-#include "app/ScanDecimal.h"
+#include "device/ScanDecimal.h"
 #include "resources/resource.h"
 
 namespace {

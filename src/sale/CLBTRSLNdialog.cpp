@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "app/Cp1250.h"
-#include "app/ScanDecimal.h"
+#include "device/Cp1250.h"
+#include "device/ScanDecimal.h"
 #include "resources/resource.h"
 #include "sale/LineDiscountKind.h"
 

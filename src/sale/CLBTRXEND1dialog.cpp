@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "app/Cp1250.h"
+#include "device/Cp1250.h"
 #include "resources/resource.h"
 #include "sale/TransactionEndRecord.h"
 

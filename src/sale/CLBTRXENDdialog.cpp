@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <string>
 
-#include "app/Cp1250.h"
+#include "device/Cp1250.h"
 #include "resources/resource.h"
 #include "sale/EndDiscountKind.h"
 

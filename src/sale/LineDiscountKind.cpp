@@ -1,6 +1,6 @@
 #include "sale/LineDiscountKind.h"
 
-#include "app/TextCompare.h"
+#include "device/TextCompare.h"
 
 namespace {
 constexpr std::uint8_t kNoDiscount = 0;

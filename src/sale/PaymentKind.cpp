@@ -1,6 +1,6 @@
 #include "sale/PaymentKind.h"
 
-#include "app/TextCompare.h"
+#include "device/TextCompare.h"
 
 namespace {
 struct KindText {

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "app/DeviceRecords.h"
+#include "device/DeviceRecords.h"
 #include "sale/TransactionEnd.h"
 
 // The record LBTRXEND1 reads, with every text and array it points to. All of it stays in place

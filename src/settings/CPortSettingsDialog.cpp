@@ -1,7 +1,7 @@
 #include "settings/CPortSettingsDialog.h"
 
 #include "app/DemoApp.h"
-#include "app/ScanDecimal.h"
+#include "device/ScanDecimal.h"
 #include "resources/resource.h"
 
 namespace {

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "app/Cp1250.h"
+#include "device/Cp1250.h"
 #include "snooper/LineQueue.h"
 
 namespace {

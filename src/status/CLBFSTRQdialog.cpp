@@ -1,9 +1,9 @@
 #include "status/CLBFSTRQdialog.h"
 
-#include "app/CenturyYear.h"
+#include "device/CenturyYear.h"
 #include "app/MessageBoxes.h"
-#include "app/ReservedRecord.h"
-#include "app/ScanDecimal.h"
+#include "device/ReservedRecord.h"
+#include "device/ScanDecimal.h"
 #include "resources/resource.h"
 #include "status/FiscalRecordNodes.h"
 

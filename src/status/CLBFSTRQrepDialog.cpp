@@ -3,7 +3,7 @@
 #include <cwchar>
 #include <iterator>
 
-#include "app/CenturyYear.h"
+#include "device/CenturyYear.h"
 #include "framework/DataExchange.h"
 #include "resources/resource.h"
 #include "status/FiscalSummaryRecord.h"

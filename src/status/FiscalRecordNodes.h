@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "app/DeviceRecords.h"
+#include "device/DeviceRecords.h"
 
 // The kinds of fiscal memory record that LBFSTRQ27 reports in its type byte.
 inline constexpr std::uint8_t kDailyReportRecord = 10;

@@ -2,8 +2,8 @@
 #include <array>
 #include <string>
 
-#include "app/DeviceFunctionTable.h"
-#include "app/ReservedRecord.h"
+#include "device/DeviceFunctionTable.h"
+#include "device/ReservedRecord.h"
 
 // The fiscal memory summary as LBFSTRQ24 last left it, with its texts as copied after the last
 // successful read.

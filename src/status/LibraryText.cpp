@@ -1,5 +1,5 @@
 #include "status/LibraryText.h"
 
-#include "app/Cp1250.h"
+#include "device/Cp1250.h"
 
 std::wstring LibraryText(const char* text) { return text ? FromCp1250(text) : std::wstring(); }

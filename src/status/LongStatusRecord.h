@@ -2,8 +2,8 @@
 #include <array>
 #include <string>
 
-#include "app/DeviceFunctionTable.h"
-#include "app/ReservedRecord.h"
+#include "device/DeviceFunctionTable.h"
+#include "device/ReservedRecord.h"
 
 // The long status as LBFSTRQ last left it, with its texts as copied after the last successful read.
 class CLongStatusRecord {

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "app/Cp1250.h"
-#include "app/DeviceFunctionTable.h"
-#include "app/ScanDecimal.h"
+#include "device/Cp1250.h"
+#include "device/DeviceFunctionTable.h"
+#include "device/ScanDecimal.h"
 
 TEST(Cp1250Test, PolishLettersCrossAsWindows1250Bytes) {
     EXPECT_EQ(ToCp1250(L"łśżŁŚŻąćęńóź"), "\xB3\x9C\xBF\xA3\x8C\xAF\xB9\xE6\xEA\xF1\xF3\x9F");

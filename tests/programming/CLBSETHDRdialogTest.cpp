@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <string>
 
-#include "app/DeviceFunctionTable.h"
+#include "device/DeviceFunctionTable.h"
 #include "programming/CLBSETHDRdialog.h"
 #include "programming/DialogFixture.h"
 #include "resources/resource.h"

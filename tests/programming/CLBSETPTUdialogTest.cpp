@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "app/DeviceFunctionTable.h"
+#include "device/DeviceFunctionTable.h"
 #include "programming/CLBSETPTUdialog.h"
 #include "programming/DialogFixture.h"
 #include "resources/resource.h"

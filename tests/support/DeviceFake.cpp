@@ -1,6 +1,6 @@
 #include "support/DeviceFake.h"
 
-#include "app/DeviceFunctionTable.h"
+#include "device/DeviceFunctionTable.h"
 
 DeviceFake& DeviceFake::Instance() {
     static DeviceFake fake;

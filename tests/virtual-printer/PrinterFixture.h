@@ -6,7 +6,7 @@
 #include <array>
 #include <string>
 
-#include "app/DeviceFunctionTable.h"
+#include "device/DeviceFunctionTable.h"
 
 // The records of the sale that the program's dialogs send with their defaults.
 struct DefaultLine {

@@ -1,4 +1,4 @@
-#include "app/DeviceFunctionTable.h"
+#include "device/DeviceFunctionTable.h"
 
 #include <string>
 #include <type_traits>

@@ -1,4 +1,4 @@
-#include "app/Cp1250.h"
+#include "device/Cp1250.h"
 
 #include <windows.h>
 

@@ -1,4 +1,4 @@
-#include "app/ScanDecimal.h"
+#include "device/ScanDecimal.h"
 
 #include <climits>
 #include <cwctype>

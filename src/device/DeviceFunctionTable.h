@@ -8,7 +8,7 @@
 #include <optional>
 #include <string_view>
 
-#include "app/DeviceRecords.h"
+#include "device/DeviceRecords.h"
 
 namespace device {
 // Plain C functions; the caller removes the arguments. 0 is success.

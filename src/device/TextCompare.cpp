@@ -1,4 +1,4 @@
-#include "app/TextCompare.h"
+#include "device/TextCompare.h"
 
 #include <windows.h>
 

@@ -1,4 +1,4 @@
-#include "app/CenturyYear.h"
+#include "device/CenturyYear.h"
 
 int FullYearOfCenturyByte(std::uint8_t year) noexcept { return year <= 49 ? 2000 + year : 1900 + year; }
 
