@@ -64,7 +64,7 @@ Refusal CCashRegister::StartReceipt(int declaredLines, bool paperOut) {
 Refusal CCashRegister::AddLine(const LineRequest& request) {
     if (!m_receipt) return vp::kNoTransaction;
     if (m_receipt->Full()) return vp::kTooManyLines;
-    if (request.form) return request.form;
+    if (request.refusal) return request.refusal;
     if (request.line.letter >= m_state.rateCount) return vp::kRateNotInUse;
     if (request.value) return request.value;
     m_receipt->AddLine(request.line);

@@ -4,22 +4,20 @@
 #include "PaperRoll.h"
 
 DepositRequest DecodeDeposit(const LBDEP_PARAMS* params, bool returned, bool storno) {
-    DepositRequest request;
-    if (params == nullptr) return request;
-    request.present = true;
-    request.fields.Value(params->amount).Text(params->number).Value(params->quantity);
+    return DecodeRecord<DepositRequest>(params, [returned, storno](const LBDEP_PARAMS& p, DepositRequest& request) {
+        request.fields.Value(p.amount).Text(p.number).Value(p.quantity);
 
-    DepositLine& deposit = request.deposit;
-    deposit.returned = returned;
-    deposit.storno = storno;
-    CFieldCheck check;
-    deposit.amount = check.Amount(params->amount, L"Kwota kaucji");
-    check.Expect(check.Failed() || !deposit.amount.IsZero(), vp::kBadArgument, L"Kwota kaucji 0");
-    deposit.number = FromCaller(params->number);
-    if (params->quantity.text != nullptr) {
-        check.Amount(params->quantity, L"Ilość kaucji", 3);
-        deposit.quantity = FromCaller(params->quantity.text);
-    }
-    request.refusal = check.Result();
-    return request;
+        DepositLine& deposit = request.deposit;
+        deposit.returned = returned;
+        deposit.storno = storno;
+        CFieldCheck check;
+        deposit.amount = check.Amount(p.amount, L"Kwota kaucji");
+        check.Expect(check.Failed() || !deposit.amount.IsZero(), vp::kBadArgument, L"Kwota kaucji 0");
+        deposit.number = FromCaller(p.number);
+        if (p.quantity.text != nullptr) {
+            check.Amount(p.quantity, L"Ilość kaucji", 3);
+            deposit.quantity = FromCaller(p.quantity.text);
+        }
+        request.refusal = check.Result();
+    });
 }

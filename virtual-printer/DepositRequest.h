@@ -5,11 +5,8 @@
 #include "device/DeviceRecords.h"
 
 // A deposit taken or returned during a receipt, or its cancellation, as it came.
-struct DepositRequest {
-    CRequestFields fields;
-    bool present = false;
+struct DepositRequest : DecodedRecord {
     DepositLine deposit;
-    Refusal refusal;
 };
 
 DepositRequest DecodeDeposit(const LBDEP_PARAMS* params, bool returned, bool storno);

@@ -57,91 +57,85 @@ void ReadPaidAndChange(bool hasPaid, const LB_VALUE& paid, bool hasChange, const
 }  // namespace
 
 EndRequest DecodeEnd(const LBTRXEND1_PARAMS* params) {
-    EndRequest request;
-    if (params == nullptr) return request;
-    request.present = true;
-    const LBTRXEND1_PARAMS& p = *params;
-    CRequestFields& fields = request.fields;
-    fields.Number(p.lineCount).Number(p.discountKind).Number(p.depositTakenCount).Number(p.depositReturnedCount);
-    fields.Number(p.hasSystemNumber).Number(p.paymentCount).Number(p.hasChange).Number(p.hasPaid);
-    fields.Text(p.registerNo).Text(p.cashier);
-    if (p.hasSystemNumber) fields.Text(p.systemNumber);
+    return DecodeRecord<EndRequest>(params, [](const LBTRXEND1_PARAMS& p, EndRequest& request) {
+        CRequestFields& fields = request.fields;
+        fields.Number(p.lineCount).Number(p.discountKind).Number(p.depositTakenCount).Number(p.depositReturnedCount);
+        fields.Number(p.hasSystemNumber).Number(p.paymentCount).Number(p.hasChange).Number(p.hasPaid);
+        fields.Text(p.registerNo).Text(p.cashier);
+        if (p.hasSystemNumber) fields.Text(p.systemNumber);
 
-    CFieldCheck check;
-    const std::wstring footer = check.Required(p.registerNo) + L"  " + check.Required(p.cashier);
-    if (p.hasSystemNumber) request.extraLines.push_back(L"Nr systemowy: " + check.Required(p.systemNumber));
-    check.Expect(p.discountKind <= 4, vp::kBadDiscount, L"Rodzaj rabatu " + std::to_wstring(p.discountKind) + L", oczekiwano 0 do 4");
-    check.Expect(p.lineCount <= 3, vp::kBadArgument, L"Linie dodatkowe " + std::to_wstring(p.lineCount) + L", oczekiwano do 3");
-    check.Expect(p.paymentCount <= 5, vp::kBadArgument, L"Formy płatności " + std::to_wstring(p.paymentCount) + L", oczekiwano do 5");
-    ReadLines(p.lineCount, 3, p.lines, request, check);
+        CFieldCheck check;
+        const std::wstring footer = check.Required(p.registerNo) + L"  " + check.Required(p.cashier);
+        if (p.hasSystemNumber) request.extraLines.push_back(L"Nr systemowy: " + check.Required(p.systemNumber));
+        check.Expect(p.discountKind <= 4, vp::kBadDiscount, L"Rodzaj rabatu " + std::to_wstring(p.discountKind) + L", oczekiwano 0 do 4");
+        check.Expect(p.lineCount <= 3, vp::kBadArgument, L"Linie dodatkowe " + std::to_wstring(p.lineCount) + L", oczekiwano do 3");
+        check.Expect(p.paymentCount <= 5, vp::kBadArgument, L"Formy płatności " + std::to_wstring(p.paymentCount) + L", oczekiwano do 5");
+        ReadLines(p.lineCount, 3, p.lines, request, check);
 
-    fields.Value(p.total).Value(p.dsp);
-    if (p.discountKind) fields.Value(p.discountValue);
-    SettlementInput& input = request.input;
-    input.total = check.Amount(p.total, L"Total");
-    input.hasDsp = true;
-    input.dsp = check.Amount(p.dsp, L"Kwota DSP");
-    input.adjustmentKind = p.discountKind;
-    input.adjustmentValue = check.AmountIf(p.discountKind != 0, p.discountValue, L"Rabat");
-    ReadPayments(p, request, check);
-    ReadDeposits(false, p.depositTakenCount, p.depositTakenNumbers, p.depositTakenQuantities, p.depositTakenAmounts, request, check);
-    ReadDeposits(true, p.depositReturnedCount, p.depositReturnedNumbers, p.depositReturnedQuantities, p.depositReturnedAmounts,
-                 request, check);
-    ReadPaidAndChange(p.hasPaid != 0, p.paid, p.hasChange != 0, p.change, request, check);
-    request.footer = footer;
-    request.refusal = check.Result();
-    return request;
+        fields.Value(p.total).Value(p.dsp);
+        if (p.discountKind) fields.Value(p.discountValue);
+        SettlementInput& input = request.input;
+        input.total = check.Amount(p.total, L"Total");
+        input.hasDsp = true;
+        input.dsp = check.Amount(p.dsp, L"Kwota DSP");
+        input.adjustmentKind = p.discountKind;
+        input.adjustmentValue = check.AmountIf(p.discountKind != 0, p.discountValue, L"Rabat");
+        ReadPayments(p, request, check);
+        ReadDeposits(false, p.depositTakenCount, p.depositTakenNumbers, p.depositTakenQuantities, p.depositTakenAmounts, request, check);
+        ReadDeposits(true, p.depositReturnedCount, p.depositReturnedNumbers, p.depositReturnedQuantities, p.depositReturnedAmounts,
+                     request, check);
+        ReadPaidAndChange(p.hasPaid != 0, p.paid, p.hasChange != 0, p.change, request, check);
+        request.footer = footer;
+        request.refusal = check.Result();
+    });
 }
 
 EndRequest DecodeOlderEnd(const O_LBTRXEND_PARAMS* params) {
-    EndRequest request;
-    if (params == nullptr) return request;
-    request.present = true;
-    const O_LBTRXEND_PARAMS& p = *params;
-    CRequestFields& fields = request.fields;
-    fields.Number(p.lineCount).Number(p.discountKind).Number(p.hasPaid).Number(p.hasCard).Number(p.hasCheque);
-    fields.Number(p.hasVoucher).Number(p.hasDepositTaken).Number(p.hasDepositReturned).Number(p.hasChange);
-    fields.Text(p.code);
+    return DecodeRecord<EndRequest>(params, [](const O_LBTRXEND_PARAMS& p, EndRequest& request) {
+        CRequestFields& fields = request.fields;
+        fields.Number(p.lineCount).Number(p.discountKind).Number(p.hasPaid).Number(p.hasCard).Number(p.hasCheque);
+        fields.Number(p.hasVoucher).Number(p.hasDepositTaken).Number(p.hasDepositReturned).Number(p.hasChange);
+        fields.Text(p.code);
 
-    CFieldCheck check;
-    request.footer = L"Kod: " + check.Required(p.code);
-    check.Expect(p.lineCount <= 5, vp::kBadArgument, L"Linie dodatkowe " + std::to_wstring(p.lineCount) + L", oczekiwano do 5");
-    check.Expect(p.discountKind <= 2, vp::kBadDiscount, L"Rodzaj rabatu " + std::to_wstring(p.discountKind) + L", oczekiwano 0 do 2");
-    ReadLines(p.lineCount, 5, p.lines, request, check);
+        CFieldCheck check;
+        request.footer = L"Kod: " + check.Required(p.code);
+        check.Expect(p.lineCount <= 5, vp::kBadArgument, L"Linie dodatkowe " + std::to_wstring(p.lineCount) + L", oczekiwano do 5");
+        check.Expect(p.discountKind <= 2, vp::kBadDiscount, L"Rodzaj rabatu " + std::to_wstring(p.discountKind) + L", oczekiwano 0 do 2");
+        ReadLines(p.lineCount, 5, p.lines, request, check);
 
-    fields.Value(p.total);
-    if (p.discountKind) fields.Value(p.discountValue);
-    SettlementInput& input = request.input;
-    input.total = check.Amount(p.total, L"Total");
-    input.adjustmentKind = p.discountKind;   // 1 and 2 are a discount and a surcharge rate, as in the current set
-    input.adjustmentValue = check.AmountIf(p.discountKind != 0, p.discountValue, L"Rabat");
-    struct Form {
-        bool on;
-        const wchar_t* kind;
-        const char* name;
-        const LB_VALUE& amount;
-    };
-    for (const Form& form : {Form{p.hasCard != 0, L"Karta", p.cardName, p.cardAmount},
-                             Form{p.hasCheque != 0, L"Czek", p.chequeName, p.chequeAmount},
-                             Form{p.hasVoucher != 0, L"Bon", p.voucherName, p.voucherAmount}}) {
-        if (!form.on) continue;
-        fields.Text(form.name).Value(form.amount);
-        Payment payment;
-        payment.label = std::wstring(form.kind) + L" " + check.Required(form.name);
-        payment.amount = check.Amount(form.amount, L"Kwota płatności");
-        check.Expect(check.Failed() || !payment.amount.IsZero(), vp::kBadArgument, L"Kwota płatności 0");
-        input.payments.push_back(std::move(payment));
-    }
-    for (const bool returned : {false, true}) {
-        if (!(returned ? p.hasDepositReturned : p.hasDepositTaken)) continue;
-        const LB_VALUE& amount = returned ? p.depositReturnedAmount : p.depositTakenAmount;
-        fields.Value(amount);
-        DepositLine deposit;
-        deposit.returned = returned;
-        deposit.amount = check.Amount(amount, L"Kwota kaucji");
-        input.deposits.push_back(std::move(deposit));
-    }
-    ReadPaidAndChange(p.hasPaid != 0, p.paid, p.hasChange != 0, p.change, request, check);
-    request.refusal = check.Result();
-    return request;
+        fields.Value(p.total);
+        if (p.discountKind) fields.Value(p.discountValue);
+        SettlementInput& input = request.input;
+        input.total = check.Amount(p.total, L"Total");
+        input.adjustmentKind = p.discountKind;   // 1 and 2 are a discount and a surcharge rate, as in the current set
+        input.adjustmentValue = check.AmountIf(p.discountKind != 0, p.discountValue, L"Rabat");
+        struct Form {
+            bool on;
+            const wchar_t* kind;
+            const char* name;
+            const LB_VALUE& amount;
+        };
+        for (const Form& form : {Form{p.hasCard != 0, L"Karta", p.cardName, p.cardAmount},
+                                 Form{p.hasCheque != 0, L"Czek", p.chequeName, p.chequeAmount},
+                                 Form{p.hasVoucher != 0, L"Bon", p.voucherName, p.voucherAmount}}) {
+            if (!form.on) continue;
+            fields.Text(form.name).Value(form.amount);
+            Payment payment;
+            payment.label = std::wstring(form.kind) + L" " + check.Required(form.name);
+            payment.amount = check.Amount(form.amount, L"Kwota płatności");
+            check.Expect(check.Failed() || !payment.amount.IsZero(), vp::kBadArgument, L"Kwota płatności 0");
+            input.payments.push_back(std::move(payment));
+        }
+        for (const bool returned : {false, true}) {
+            if (!(returned ? p.hasDepositReturned : p.hasDepositTaken)) continue;
+            const LB_VALUE& amount = returned ? p.depositReturnedAmount : p.depositTakenAmount;
+            fields.Value(amount);
+            DepositLine deposit;
+            deposit.returned = returned;
+            deposit.amount = check.Amount(amount, L"Kwota kaucji");
+            input.deposits.push_back(std::move(deposit));
+        }
+        ReadPaidAndChange(p.hasPaid != 0, p.paid, p.hasChange != 0, p.change, request, check);
+        request.refusal = check.Result();
+    });
 }

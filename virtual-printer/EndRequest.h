@@ -9,10 +9,7 @@
 
 // The end of a receipt as it came, in either command set: its fields for the sequence and
 // what it asks the printer to settle.
-struct EndRequest {
-    CRequestFields fields;
-    bool present = false;
-    Refusal refusal;
+struct EndRequest : DecodedRecord {
     SettlementInput input;
     std::vector<std::wstring> extraLines;   // printed below the payments
     std::wstring footer;                    // beside the receipt's number

@@ -45,38 +45,36 @@ void ApplyDiscount(const LBTRSLN_PARAMS& params, SaleLine& line, CFieldCheck& ch
 }  // namespace
 
 LineRequest DecodeLine(const LBTRSLN_PARAMS* params) {
-    LineRequest request;
-    if (params == nullptr) return request;
-    request.present = true;
-    const char ptu[2] = {params->ptu, '\0'};
-    request.fields.Number(params->lineNo).Number(params->discountKind).Text(params->name).Value(params->quantity).Text(ptu);
-    request.fields.Value(params->price).Value(params->gross).Value(params->discountValue);
+    return DecodeRecord<LineRequest>(params, [](const LBTRSLN_PARAMS& p, LineRequest& request) {
+        const char ptu[2] = {p.ptu, '\0'};
+        request.fields.Number(p.lineNo).Number(p.discountKind).Text(p.name).Value(p.quantity).Text(ptu);
+        request.fields.Value(p.price).Value(p.gross).Value(p.discountValue);
 
-    SaleLine& line = request.line;
-    CFieldCheck form;
-    const std::size_t nameLength = params->name == nullptr ? 0 : std::strlen(params->name);
-    line.name = form.Required(params->name);
-    form.Expect(params->name == nullptr || nameLength > 0, vp::kBadArgument, L"Nazwa pusta");
-    form.Expect(nameLength <= kMaxNameLength, vp::kTextTooLong, L"Nazwa ma " + std::to_wstring(nameLength) + L" znaków, oczekiwano do 40");
-    line.quantity = form.Amount(params->quantity, L"Ilość", kQuantityPlaces);
-    line.price = form.Amount(params->price, L"Cena");
-    line.gross = form.Amount(params->gross, L"Brutto");
-    form.Expect(form.Failed() || !line.quantity.IsZero(), vp::kBadArgument, L"Ilość 0");
-    form.Expect(form.Failed() || !line.price.IsZero(), vp::kBadArgument, L"Cena 0");
-    form.Expect(params->ptu >= 'A' && params->ptu <= 'G', vp::kRateNotInUse, L"Stawka spoza A do G");
-    line.letter = params->ptu - 'A';
-    request.form = form.Result();
-    if (form.Failed()) return request;
+        SaleLine& line = request.line;
+        CFieldCheck form;
+        const std::size_t nameLength = p.name == nullptr ? 0 : std::strlen(p.name);
+        line.name = form.Required(p.name);
+        form.Expect(p.name == nullptr || nameLength > 0, vp::kBadArgument, L"Nazwa pusta");
+        form.Expect(nameLength <= kMaxNameLength, vp::kTextTooLong, L"Nazwa ma " + std::to_wstring(nameLength) + L" znaków, oczekiwano do 40");
+        line.quantity = form.Amount(p.quantity, L"Ilość", kQuantityPlaces);
+        line.price = form.Amount(p.price, L"Cena");
+        line.gross = form.Amount(p.gross, L"Brutto");
+        form.Expect(form.Failed() || !line.quantity.IsZero(), vp::kBadArgument, L"Ilość 0");
+        form.Expect(form.Failed() || !line.price.IsZero(), vp::kBadArgument, L"Cena 0");
+        form.Expect(p.ptu >= 'A' && p.ptu <= 'G', vp::kRateNotInUse, L"Stawka spoza A do G");
+        line.letter = p.ptu - 'A';
+        request.refusal = form.Result();
+        if (form.Failed()) return;
 
-    CFieldCheck value;
-    const auto product = line.quantity.Times(line.price, 2);
-    if (!product) {
-        value.Fail(vp::kNotAnAmount, L"Ilość razy cena poza zakresem");
-    } else if (*product != line.gross) {
-        value.Fail(vp::kGrossMismatch, L"Brutto: oczekiwano " + Widen(product->Format(2)) + L", podano " + Widen(line.gross.Format(2)));
-    } else {
-        ApplyDiscount(*params, line, value);
-    }
-    request.value = value.Result();
-    return request;
+        CFieldCheck value;
+        const auto product = line.quantity.Times(line.price, 2);
+        if (!product) {
+            value.Fail(vp::kNotAnAmount, L"Ilość razy cena poza zakresem");
+        } else if (*product != line.gross) {
+            value.Fail(vp::kGrossMismatch, L"Brutto: oczekiwano " + Widen(product->Format(2)) + L", podano " + Widen(line.gross.Format(2)));
+        } else {
+            ApplyDiscount(p, line, value);
+        }
+        request.value = value.Result();
+    });
 }

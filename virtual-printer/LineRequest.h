@@ -5,12 +5,11 @@
 #include "device/DeviceRecords.h"
 
 // A sale line as it came: its fields for the sequence and the line it describes.
-struct LineRequest {
-    CRequestFields fields;
-    bool present = false;
+struct LineRequest : DecodedRecord {
     SaleLine line;
-    Refusal form;    // the name, the amounts and the letter's range
-    Refusal value;   // gross against quantity times price, and the line's discount
+    // `refusal`: the name, the amounts and the letter's range; `value`: gross against quantity
+    // times price, and the line's discount (a printer checks the letter in use between the two).
+    Refusal value;
 };
 
 LineRequest DecodeLine(const LBTRSLN_PARAMS* params);

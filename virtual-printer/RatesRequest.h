@@ -9,10 +9,7 @@
 #include "device/DeviceRecords.h"
 
 // New VAT rates as they came, with the date the operator confirmed, if any.
-struct RatesRequest {
-    CRequestFields fields;
-    bool present = false;
-    Refusal refusal;
+struct RatesRequest : DecodedRecord {
     int count = 0;
     std::array<VatRate, kRateLetters> rates{};
     std::optional<DateTime> confirmedDay;

@@ -10,12 +10,9 @@
 #include "device/DeviceRecords.h"
 
 // A shift report as it came: the program hands over the figures, the printer prints them.
-struct ShiftReportRequest {
+struct ShiftReportRequest : DecodedRecord {
     using Entries = std::vector<std::pair<std::wstring, CDecimal>>;
 
-    CRequestFields fields;
-    bool present = false;
-    Refusal refusal;
     std::wstring shift, registerNo, cashier, timeFrom, timeTo;
     std::array<CDecimal, 6> amounts{};
     Entries payments;
