@@ -6,8 +6,9 @@
 #include <string>
 
 // Tells, before anything is read, whether the caller's memory can be read, so that a bad
-// pointer is logged instead of crashing the caller. One probe serves one call: it remembers
-// the last readable region, since a record's texts usually sit side by side.
+// pointer is logged instead of crashing the caller. Checks page by page with the system's
+// read probe, which costs next to nothing when the memory is fine (a query of the address
+// space costs tens of microseconds under Wine).
 class CMemoryProbe {
 public:
     // A text read from the caller, Windows-1250 bytes as they stand.
@@ -19,13 +20,10 @@ public:
 
     static constexpr std::size_t kTextLimit = 4096;
 
-    bool Readable(const void* address, std::size_t size);
-    Text ReadText(const char* address);
+    static bool Readable(const void* address, std::size_t size);
+    static Text ReadText(const char* address);
 
 private:
     // How many bytes from `address` on, at most `limit`, can be read.
-    std::size_t ReadableExtent(std::uintptr_t address, std::size_t limit);
-
-    std::uintptr_t m_regionStart = 0;
-    std::uintptr_t m_regionEnd = 0;
+    static std::size_t ReadableExtent(std::uintptr_t address, std::size_t limit);
 };

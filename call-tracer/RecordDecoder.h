@@ -50,6 +50,4 @@ private:
     // A field of a part that the record switches off: the library must not read it, so neither do we.
     TraceNode Unused(std::string name, const void* pointer) const;
     void Texts(std::vector<TraceNode>& out, const char* prefix, const char* const (&texts)[7]);
-
-    CMemoryProbe m_probe;
 };

@@ -2,31 +2,33 @@
 
 #include <cstdio>
 
+// Everything appends to one output string: a call's entry is formatted while the caller
+// waits, so temporaries are kept out of the way.
 namespace {
 
-std::string Hex(std::uintptr_t address) {
+void Hex(std::string& out, std::uintptr_t address) {
     char text[32];
     std::snprintf(text, sizeof text, "0x%0*llX", static_cast<int>(sizeof(void*) * 2),
                   static_cast<unsigned long long>(address));
-    return text;
+    out += text;
 }
 
-std::string Time(const SYSTEMTIME& t) {
+void Time(std::string& out, const SYSTEMTIME& t, char separator) {
     char text[40];
-    std::snprintf(text, sizeof text, "%04u-%02u-%02u %02u:%02u:%02u.%03u", t.wYear, t.wMonth, t.wDay, t.wHour,
-                  t.wMinute, t.wSecond, t.wMilliseconds);
-    return text;
+    std::snprintf(text, sizeof text, "%04u-%02u-%02u%c%02u:%02u:%02u.%03u", t.wYear, t.wMonth, t.wDay, separator,
+                  t.wHour, t.wMinute, t.wSecond, t.wMilliseconds);
+    out += text;
 }
 
-std::string Microseconds(double value) {
+void Microseconds(std::string& out, double value) {
     char text[32];
     std::snprintf(text, sizeof text, "%.1f", value);
-    return text;
+    out += text;
 }
 
-// A text in double quotes; control characters as \xNN, so that one field stays one line.
-std::string Quoted(const std::string& utf8) {
-    std::string out = "\"";
+// A text in double quotes with `escape` for control characters, so that one field stays one line.
+void Quoted(std::string& out, const std::string& utf8, const char* escape) {
+    out += '"';
     for (const char c : utf8) {
         const auto byte = static_cast<unsigned char>(c);
         if (c == '"' || c == '\\') {
@@ -34,32 +36,17 @@ std::string Quoted(const std::string& utf8) {
             out += c;
         } else if (byte < 0x20) {
             char escaped[8];
-            std::snprintf(escaped, sizeof escaped, "\\x%02X", byte);
+            std::snprintf(escaped, sizeof escaped, escape, byte);
             out += escaped;
         } else {
             out += c;
         }
     }
-    return out + "\"";
+    out += '"';
 }
 
-std::string JsonString(const std::string& utf8) {
-    std::string out = "\"";
-    for (const char c : utf8) {
-        const auto byte = static_cast<unsigned char>(c);
-        if (c == '"' || c == '\\') {
-            out += '\\';
-            out += c;
-        } else if (byte < 0x20) {
-            char escaped[8];
-            std::snprintf(escaped, sizeof escaped, "\\u%04X", byte);
-            out += escaped;
-        } else {
-            out += c;
-        }
-    }
-    return out + "\"";
-}
+void TextQuoted(std::string& out, const std::string& utf8) { Quoted(out, utf8, "\\x%02X"); }
+void JsonString(std::string& out, const std::string& utf8) { Quoted(out, utf8, "\\u%04X"); }
 
 bool Scalar(const TraceNode& node) {
     return node.kind != TraceNode::Kind::kRecord && node.kind != TraceNode::Kind::kList;
@@ -72,136 +59,182 @@ bool AllScalar(const TraceNode& node) {
 }
 
 // The value of a node on one line (records and lists in braces and brackets).
-std::string Inline(const TraceNode& node) {
+void Inline(std::string& out, const TraceNode& node) {
     switch (node.kind) {
-    case TraceNode::Kind::kNumber: return node.value;
-    case TraceNode::Kind::kText: return Quoted(node.value) + (node.note.empty() ? "" : " (" + node.note + ")");
+    case TraceNode::Kind::kNumber: out += node.value; return;
+    case TraceNode::Kind::kText:
+        TextQuoted(out, node.value);
+        if (!node.note.empty()) out.append(" (").append(node.note).append(")");
+        return;
     case TraceNode::Kind::kAbsent:
-        return node.address == 0 ? node.value : node.value + " at " + Hex(node.address);
-    case TraceNode::Kind::kValue: {
-        const TraceNode& reserved = node.children[0];
-        std::string text = Inline(node.children[1]);
-        return reserved.value == "0" ? text : text + " (reserved " + reserved.value + ")";
-    }
+        out += node.value;
+        if (node.address != 0) {
+            out += " at ";
+            Hex(out, node.address);
+        }
+        return;
+    case TraceNode::Kind::kValue:
+        Inline(out, node.children[1]);
+        if (node.children[0].value != "0") out.append(" (reserved ").append(node.children[0].value).append(")");
+        return;
     case TraceNode::Kind::kRecord:
     case TraceNode::Kind::kList: {
         const bool list = node.kind == TraceNode::Kind::kList;
-        std::string text = list ? "[" : "{";
+        out += list ? '[' : '{';
         for (std::size_t i = 0; i < node.children.size(); ++i) {
-            if (i) text += ", ";
-            if (!list) text += node.children[i].name + "=";
-            text += Inline(node.children[i]);
+            if (i) out += ", ";
+            if (!list) out.append(node.children[i].name).append("=");
+            Inline(out, node.children[i]);
         }
-        return text + (list ? "]" : "}");
-    }
-    }
-    return {};
-}
-
-void TextNode(std::string& out, const TraceNode& node, int depth) {
-    const std::string indent(static_cast<std::size_t>(depth) * 4, ' ');
-    const bool list = node.kind == TraceNode::Kind::kList;
-    if (Scalar(node) || (list && AllScalar(node))) {
-        out += indent + node.name + " = " + Inline(node);
-        if (list && node.address) out += " at " + Hex(node.address);
-        out += "\n";
+        out += list ? ']' : '}';
         return;
     }
-    out += indent + node.name + (node.address ? " at " + Hex(node.address) : std::string()) + ":\n";
-    for (const TraceNode& child : node.children) {
-        if (list) {
-            TraceNode element = child;
-            element.name = "[" + child.name + "]";
-            TextNode(out, element, depth + 1);
-        } else {
-            TextNode(out, child, depth + 1);
-        }
     }
 }
 
-std::string JsonNode(const TraceNode& node) {
-    switch (node.kind) {
-    case TraceNode::Kind::kNumber: return node.value;
-    case TraceNode::Kind::kText:
-        if (node.note.empty()) return JsonString(node.value);
-        return "{\"text\":" + JsonString(node.value) + ",\"note\":" + JsonString(node.note) + "}";
-    case TraceNode::Kind::kAbsent:
-        if (node.address == 0 && node.value == "null") return "null";
-        return "{\"note\":" + JsonString(node.value) + ",\"address\":" + JsonString(Hex(node.address)) + "}";
-    case TraceNode::Kind::kValue:
-    case TraceNode::Kind::kRecord: {
-        std::string text = "{";
-        for (std::size_t i = 0; i < node.children.size(); ++i) {
-            if (i) text += ",";
-            text += JsonString(node.children[i].name) + ":" + JsonNode(node.children[i]);
+void TextNode(std::string& out, const TraceNode& node, const std::string& name, std::size_t depth) {
+    out.append(depth * 4, ' ').append(name);
+    const bool list = node.kind == TraceNode::Kind::kList;
+    if (Scalar(node) || (list && AllScalar(node))) {
+        out += " = ";
+        Inline(out, node);
+        if (list && node.address) {
+            out += " at ";
+            Hex(out, node.address);
         }
-        return text + "}";
+        out += '\n';
+        return;
     }
-    case TraceNode::Kind::kList: {
-        std::string text = "[";
-        for (std::size_t i = 0; i < node.children.size(); ++i) {
-            if (i) text += ",";
-            text += JsonNode(node.children[i]);
-        }
-        return text + "]";
+    if (node.address) {
+        out += " at ";
+        Hex(out, node.address);
     }
-    }
-    return "null";
+    out += ":\n";
+    for (const TraceNode& child : node.children) TextNode(out, child, list ? "[" + child.name + "]" : child.name, depth + 1);
 }
 
-std::string JsonFields(const std::vector<TraceNode>& nodes) {
-    std::string text = "{";
+void JsonNode(std::string& out, const TraceNode& node);
+
+void JsonFields(std::string& out, const std::vector<TraceNode>& nodes) {
+    out += '{';
     for (std::size_t i = 0; i < nodes.size(); ++i) {
-        if (i) text += ",";
-        text += JsonString(nodes[i].name) + ":" + JsonNode(nodes[i]);
+        if (i) out += ',';
+        JsonString(out, nodes[i].name);
+        out += ':';
+        JsonNode(out, nodes[i]);
     }
-    return text + "}";
+    out += '}';
 }
 
-std::string Outcome(const TraceEntry& entry) {
-    if (!entry.traced && entry.forwarded) return "forwarded untouched (arguments unknown)";
-    if (!entry.forwarded) return "= " + std::to_string(entry.result) + "  (not forwarded: " + entry.failure + ")";
-    return "= " + std::to_string(entry.result) + "  (" + Microseconds(entry.microseconds) + " µs)";
+void JsonNode(std::string& out, const TraceNode& node) {
+    switch (node.kind) {
+    case TraceNode::Kind::kNumber: out += node.value; return;
+    case TraceNode::Kind::kText:
+        if (node.note.empty()) return JsonString(out, node.value);
+        out += "{\"text\":";
+        JsonString(out, node.value);
+        out += ",\"note\":";
+        JsonString(out, node.note);
+        out += '}';
+        return;
+    case TraceNode::Kind::kAbsent:
+        if (node.address == 0 && node.value == "null") {
+            out += "null";
+            return;
+        }
+        out += "{\"note\":";
+        JsonString(out, node.value);
+        out += ",\"address\":\"";
+        Hex(out, node.address);
+        out += "\"}";
+        return;
+    case TraceNode::Kind::kValue:
+    case TraceNode::Kind::kRecord: return JsonFields(out, node.children);
+    case TraceNode::Kind::kList:
+        out += '[';
+        for (std::size_t i = 0; i < node.children.size(); ++i) {
+            if (i) out += ',';
+            JsonNode(out, node.children[i]);
+        }
+        out += ']';
+        return;
+    }
+}
+
+void Outcome(std::string& out, const TraceEntry& entry) {
+    if (!entry.traced && entry.forwarded) {
+        out += "forwarded untouched (arguments unknown)";
+        return;
+    }
+    out.append("= ").append(std::to_string(entry.result)).append("  (");
+    if (entry.forwarded) {
+        Microseconds(out, entry.microseconds);
+        out += " µs)";
+    } else {
+        out.append("not forwarded: ").append(entry.failure).append(")");
+    }
 }
 
 }  // namespace
 
 std::string CTraceFormat::Text(const TraceEntry& entry) {
-    std::string out = Time(entry.time) + "  thread " + std::to_string(entry.thread) + "  " + entry.function + " " +
-                      Outcome(entry) + "\n";
-    for (const TraceNode& argument : entry.arguments) TextNode(out, argument, 1);
+    std::string out;
+    out.reserve(1024);
+    Time(out, entry.time, ' ');
+    out.append("  thread ").append(std::to_string(entry.thread)).append("  ").append(entry.function).append(" ");
+    Outcome(out, entry);
+    out += '\n';
+    for (const TraceNode& argument : entry.arguments) TextNode(out, argument, argument.name, 1);
     if (!entry.writtenBack.empty()) {
         out += "    written back:\n";
-        for (const TraceNode& field : entry.writtenBack) TextNode(out, field, 2);
+        for (const TraceNode& field : entry.writtenBack) TextNode(out, field, field.name, 2);
     }
     return out;
 }
 
 std::string CTraceFormat::Json(const TraceEntry& entry) {
-    const SYSTEMTIME& t = entry.time;
-    char time[40];
-    std::snprintf(time, sizeof time, "%04u-%02u-%02uT%02u:%02u:%02u.%03u", t.wYear, t.wMonth, t.wDay, t.wHour,
-                  t.wMinute, t.wSecond, t.wMilliseconds);
-    std::string out = "{\"time\":\"" + std::string(time) + "\",\"thread\":" + std::to_string(entry.thread) +
-                      ",\"function\":" + JsonString(entry.function) + ",\"traced\":" + (entry.traced ? "true" : "false") +
-                      ",\"forwarded\":" + (entry.forwarded ? "true" : "false");
+    std::string out;
+    out.reserve(1024);
+    out += "{\"time\":\"";
+    Time(out, entry.time, 'T');
+    out.append("\",\"thread\":").append(std::to_string(entry.thread)).append(",\"function\":");
+    JsonString(out, entry.function);
+    out.append(",\"traced\":").append(entry.traced ? "true" : "false");
+    out.append(",\"forwarded\":").append(entry.forwarded ? "true" : "false");
     if (entry.traced) {
-        out += ",\"arguments\":" + JsonFields(entry.arguments);
-        if (entry.forwarded) out += ",\"writtenBack\":" + JsonFields(entry.writtenBack);
+        out += ",\"arguments\":";
+        JsonFields(out, entry.arguments);
+        if (entry.forwarded) {
+            out += ",\"writtenBack\":";
+            JsonFields(out, entry.writtenBack);
+        }
     }
-    if (entry.traced || !entry.forwarded) out += ",\"result\":" + std::to_string(entry.result);
-    if (entry.traced && entry.forwarded) out += ",\"durationUs\":" + Microseconds(entry.microseconds);
-    if (!entry.failure.empty()) out += ",\"failure\":" + JsonString(entry.failure);
-    return out + "}\n";
+    if (entry.traced || !entry.forwarded) out.append(",\"result\":").append(std::to_string(entry.result));
+    if (entry.traced && entry.forwarded) {
+        out += ",\"durationUs\":";
+        Microseconds(out, entry.microseconds);
+    }
+    if (!entry.failure.empty()) {
+        out += ",\"failure\":";
+        JsonString(out, entry.failure);
+    }
+    out += "}\n";
+    return out;
 }
 
 std::string CTraceFormat::Line(const TraceEntry& entry) {
-    std::string out = "TRACE " + entry.function + "(";
+    std::string out = "TRACE ";
+    out.append(entry.function).append("(");
     for (std::size_t i = 0; i < entry.arguments.size(); ++i) {
         if (i) out += ", ";
-        out += entry.arguments[i].name + "=" + Inline(entry.arguments[i]);
+        out.append(entry.arguments[i].name).append("=");
+        Inline(out, entry.arguments[i]);
     }
-    out += ") " + Outcome(entry);
-    for (const TraceNode& field : entry.writtenBack) out += " " + field.name + "<-" + Inline(field);
+    out += ") ";
+    Outcome(out, entry);
+    for (const TraceNode& field : entry.writtenBack) {
+        out.append(" ").append(field.name).append("<-");
+        Inline(out, field);
+    }
     return out;
 }

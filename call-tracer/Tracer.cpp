@@ -42,7 +42,7 @@ CTracer::CTracer() {
     const HMODULE self = TracerModule();
     const std::wstring folder = FolderOf(self);
     const TracerSettings settings = TracerSettings::Load(folder);
-    m_log = std::make_unique<CTraceLog>(settings.logFolder, settings.mailslot);
+    m_log = std::make_unique<CTraceLog>(settings.logFolder, settings.mailslot, settings.writeThrough);
     m_library = std::make_unique<CRealLibrary>(settings.libraryPath, self);
     for (std::size_t i = 0; i < kDeviceExportCount; ++i) {
         const auto address = m_library->Address(i);
@@ -60,6 +60,10 @@ BOOL CALLBACK CTracer::Create(INIT_ONCE*, void*, void**) {
 CTracer& CTracer::Instance() {
     ::InitOnceExecuteOnce(&g_once, &Create, nullptr, nullptr);
     return *g_tracer;
+}
+
+void CTracer::FlushAtExit() {
+    if (g_tracer) g_tracer->Log().Flush(false);
 }
 
 void CTracer::Shutdown() {

@@ -14,6 +14,8 @@ public:
     // At an unload by FreeLibrary: frees the real library and closes the logs. Not at process
     // exit, where the system tears everything down itself.
     static void Shutdown();
+    // At process exit: writes the log entries still queued; nothing else.
+    static void FlushAtExit();
 
     CRealLibrary& Library() { return *m_library; }
     CTraceLog& Log() { return *m_log; }

@@ -12,6 +12,11 @@ std::wstring Read(const std::wstring& file, const wchar_t* key, const wchar_t* f
     return buffer;
 }
 
+bool Flag(const std::wstring& file, const wchar_t* key) {
+    const std::wstring value = Read(file, key, L"0");
+    return value == L"1" || _wcsicmp(value.c_str(), L"yes") == 0;
+}
+
 bool Relative(const std::wstring& path) {
     const bool drive = path.size() >= 2 && path[1] == L':';
     const bool root = !path.empty() && (path[0] == L'\\' || path[0] == L'/');
@@ -31,7 +36,7 @@ TracerSettings TracerSettings::Load(const std::wstring& tracerFolder) {
     TracerSettings settings;
     settings.libraryPath = Full(tracerFolder, Read(file, L"Library", kDefaultLibrary));
     settings.logFolder = Full(tracerFolder, Read(file, L"LogFolder", L""));
-    const std::wstring mailslot = Read(file, L"Mailslot", L"0");
-    settings.mailslot = mailslot == L"1" || _wcsicmp(mailslot.c_str(), L"yes") == 0;
+    settings.mailslot = Flag(file, L"Mailslot");
+    settings.writeThrough = Flag(file, L"WriteThrough");
     return settings;
 }

@@ -1,6 +1,8 @@
 // Measures the tracer's cost per call: each call is timed straight into a library that only
 // notes it, and through the tracer (logging to its two files) in front of a copy of that
-// library. Usage: call_tracer_benchmark [calls per function], default 5000.
+// library. Prints the elapsed time and the processor time of the whole process (the tracer's
+// writer thread included) per call: on a loaded machine the elapsed time mostly counts the
+// time other processes had the processor. Usage: call_tracer_benchmark [calls per function].
 #include <windows.h>
 
 #include <chrono>
@@ -31,17 +33,33 @@ struct Library {
     }
 };
 
-double MicrosecondsPerCall(int calls, const std::function<void()>& call) {
+double ProcessorMicroseconds() {
+    FILETIME created, exited, kernel, user;
+    ::GetProcessTimes(::GetCurrentProcess(), &created, &exited, &kernel, &user);
+    const auto value = [](const FILETIME& t) { return (static_cast<double>(t.dwHighDateTime) * 4294967296.0 + t.dwLowDateTime) / 10; };
+    return value(kernel) + value(user);
+}
+
+struct Cost {
+    double elapsed;     // microseconds per call
+    double processor;   // microseconds per call
+};
+
+Cost MeasurePerCall(int calls, const std::function<void()>& call) {
     call();   // the first call loads and opens what the rest reuse
+    ::Sleep(100);
+    const double processorStart = ProcessorMicroseconds();
     const auto start = std::chrono::steady_clock::now();
     for (int i = 0; i < calls; ++i) call();
-    return std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count() / calls;
+    const double elapsed = std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count();
+    ::Sleep(100);   // the writer thread writes what is queued: its processor time counts too
+    return {elapsed / calls, (ProcessorMicroseconds() - processorStart) / calls};
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    const int calls = argc > 1 ? std::atoi(argv[1]) : 5000;
+    const int calls = argc > 1 ? std::atoi(argv[1]) : 20000;
     const Library direct(Folder() + L"\\direct\\BrivantServiceLibrary.dll");
     const Library traced(Folder() + L"\\traced\\BrivantServiceLibrary.dll");
     if (!direct.module || !traced.module) {
@@ -84,12 +102,15 @@ int main(int argc, char** argv) {
         {"LBFEED (forwarding stub)",
          [](const DeviceFunctionTable& d) { reinterpret_cast<Unknown>(reinterpret_cast<void (*)()>(d.LBFEED))(1, 0.5, 2, 0.25, 3, 4, 0.125); }},
     };
-    std::printf("%d calls per function; microseconds per call\n", calls);
-    std::printf("%-32s %10s %10s %10s\n", "function", "direct", "traced", "added");
+    std::printf("%d calls per function; microseconds per call, elapsed and processor time\n", calls);
+    std::printf("%-32s %9s %9s %9s   %9s %9s %9s\n", "function", "direct", "traced", "added", "direct", "traced",
+                "added");
     for (const Case& c : cases) {
-        const double plain = MicrosecondsPerCall(calls, [&] { c.call(direct.table); });
-        const double withTracer = MicrosecondsPerCall(calls, [&] { c.call(traced.table); });
-        std::printf("%-32s %10.2f %10.2f %10.2f\n", c.name, plain, withTracer, withTracer - plain);
+        const Cost plain = MeasurePerCall(calls, [&] { c.call(direct.table); });
+        const Cost withTracer = MeasurePerCall(calls, [&] { c.call(traced.table); });
+        std::printf("%-32s %9.2f %9.2f %9.2f   %9.2f %9.2f %9.2f\n", c.name, plain.elapsed, withTracer.elapsed,
+                    withTracer.elapsed - plain.elapsed, plain.processor, withTracer.processor,
+                    withTracer.processor - plain.processor);
     }
     return 0;
 }

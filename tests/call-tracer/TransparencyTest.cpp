@@ -3,6 +3,7 @@
 // printer's state must come out the same.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <functional>
 #include <regex>
@@ -160,13 +161,26 @@ const std::vector<Step>& Script() {
     return steps;
 }
 
+// Each call that the script made through the tracer, in order.
+std::vector<std::string> LoggedFunctions(const TracerFolder& log) {
+    std::vector<std::string> functions;
+    for (const std::string& line : log.NewJsonLines()) {
+        const auto at = line.find("\"function\":\"");
+        if (at == std::string::npos) continue;
+        EXPECT_NE(line.find("\"forwarded\":true"), std::string::npos) << line;
+        functions.push_back(line.substr(at + 12, line.find('"', at + 12) - at - 12));
+    }
+    return functions;
+}
+
 }  // namespace
 
 TEST(TracerTransparency, TheVirtualPrinterAnswersAndWritesTheSameWithAndWithoutTheTracer) {
+    const TracerFolder log(L"traced", false);
+    const std::wstring tracerPath = log.Path() + L"\\BrivantServiceLibrary.dll";
     std::vector<std::string> answers;
     {
         Side direct(L"direct");
-        const TracerFolder log(L"traced", false);
         Side traced(L"traced");
         ASSERT_TRUE(direct.Bound());
         ASSERT_TRUE(traced.Bound());
@@ -175,17 +189,11 @@ TEST(TracerTransparency, TheVirtualPrinterAnswersAndWritesTheSameWithAndWithoutT
             direct.Enter();
             answers.push_back(Script()[i](direct.table));
             traced.Enter();
-            const std::size_t logged = log.NewJsonLines().size();
             EXPECT_EQ(Normalized(Script()[i](traced.table)), Normalized(answers.back())) << "step " << i;
-            EXPECT_GT(log.NewJsonLines().size(), logged) << "step " << i;
         }
         for (const wchar_t* file : {L"Wydruk.txt", L"TxRx.log", L"BrivantServiceLibrary.state"}) {
             EXPECT_FALSE(direct.File(file).empty()) << file;
             EXPECT_EQ(Normalized(traced.File(file)), Normalized(direct.File(file))) << file;
-        }
-        for (const std::string& line : log.NewJsonLines()) {
-            if (line.find("\"function\"") == std::string::npos) continue;
-            EXPECT_NE(line.find("\"forwarded\":true"), std::string::npos) << line;
         }
     }
     ::SetEnvironmentVariableW(L"BRIVANT_VP_HOME", nullptr);
@@ -194,4 +202,16 @@ TEST(TracerTransparency, TheVirtualPrinterAnswersAndWritesTheSameWithAndWithoutT
     EXPECT_EQ(answers.at(8), "0");
     EXPECT_EQ(answers.at(13), "0");
     EXPECT_EQ(answers.at(14), "0");
+
+    // The log is written by a thread of the tracer that keeps it loaded until the queue is
+    // written; once the tracer is gone, every call must be in the log.
+    for (int i = 0; i < 250 && ::GetModuleHandleW(tracerPath.c_str()); ++i) ::Sleep(20);
+    ASSERT_EQ(::GetModuleHandleW(tracerPath.c_str()), nullptr);
+    const std::size_t fiscalReads = static_cast<std::size_t>(std::count(answers[16].begin(), answers[16].end(), '|'));
+    std::vector<std::string> expected = {"Port_LoggingStart", "Port_Open", "GetStatus_CashRegister", "LBSERM", "LBFSTRQ",
+                                         "LBSETHDR", "LBTRSHDR", "LBTRSLN", "LBTRXEND1", "LBDEP_P", "LBTREXITCAN",
+                                         "LBSENDCK", "LBCSHREP", "LBDAYREP", "LBFSKREP_R", "LBFSTRQ24", "LBFSTRQ26"};
+    expected.insert(expected.end(), fiscalReads, "LBFSTRQ27");
+    expected.insert(expected.end(), {"LBFSTRQ", "O_LBFSTRQ", "Port_Close"});
+    EXPECT_EQ(LoggedFunctions(log), expected);
 }
