@@ -32,6 +32,11 @@ CFrame& CFrame::Text(const char* text) {
 
 CFrame& CFrame::Number(long long value) { return Text(std::to_string(value).c_str()); }
 
+CFrame& CFrame::Fields(const CRequestFields& fields) {
+    for (const auto& item : fields.Items()) Text(item ? item->c_str() : nullptr);
+    return *this;
+}
+
 std::string CFrame::Bytes() const {
     unsigned char check = 0;
     for (const char c : m_body) check ^= static_cast<unsigned char>(c);

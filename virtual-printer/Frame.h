@@ -2,6 +2,8 @@
 #include <string>
 #include <string_view>
 
+#include "RequestFields.h"
+
 // A protocol sequence in the virtual printer's readable framing:
 //   [COMMAND field;field;...]#CC   a request to the printer
 //   [COMMAND=result field;...]#CC  the printer's answer
@@ -14,6 +16,7 @@ public:
 
     CFrame& Text(const char* text);   // a null pointer is written as <null>
     CFrame& Number(long long value);
+    CFrame& Fields(const CRequestFields& fields);
     std::string Bytes() const;
 
 private:

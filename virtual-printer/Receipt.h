@@ -5,7 +5,6 @@
 
 #include "Decimal.h"
 #include "PrinterState.h"
-#include "device/DeviceRecords.h"
 
 // One sold line as the printer accepted it.
 struct SaleLine {
@@ -34,9 +33,11 @@ public:
     explicit CReceipt(int declaredLines) : m_declaredLines(declaredLines) {}
 
     int DeclaredLines() const { return m_declaredLines; }
-    // Checks the line against the printer's rates and the receipt; 0 when it was added.
-    int AddLine(const LBTRSLN_PARAMS& params, const PrinterState& state);
-    int AddDeposit(const LBDEP_PARAMS& params, bool returned, bool storno);
+    // Takes a line that was checked on its own: the receipt checks it against itself only.
+    void AddLine(SaleLine line) { m_lines.push_back(std::move(line)); }
+    bool Full() const { return m_declaredLines > 0 && static_cast<int>(m_lines.size()) >= m_declaredLines; }
+    // A cancellation (storno) takes back only what this receipt recorded; 0 when it was added.
+    int AddDeposit(const DepositLine& deposit);
 
     const std::vector<SaleLine>& Lines() const { return m_lines; }
     const std::vector<DepositLine>& Deposits() const { return m_deposits; }
@@ -52,7 +53,3 @@ private:
     CDecimal m_depositsTaken;
     CDecimal m_depositsReturned;
 };
-
-// Reads the text of a value pair as an amount with at most `places` decimals into `out`;
-// returns 0 or the error code.
-int ReadAmount(const LB_VALUE& value, CDecimal& out, int places = 2);

@@ -7,7 +7,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <sstream>
-#include <type_traits>
+#include <functional>
 #include <vector>
 
 namespace {
@@ -98,6 +98,127 @@ std::optional<CDecimal> ParseMicro(const std::string& text) {
     return CDecimal::FromMicro(*value);
 }
 
+// One codec per kind of value: the same pair writes and reads it.
+std::string Encode(long long value) { return std::to_string(value); }
+std::string Encode(int value) { return std::to_string(value); }
+std::string Encode(bool value) { return value ? "1" : "0"; }
+std::string Encode(const CDecimal& value) { return std::to_string(value.Micro()); }
+std::string Encode(const std::string& text) { return Escape(text); }
+std::string Encode(const DateTime& when) { return DateTimeField(when); }
+std::string Encode(const VatRate& rate) { return Encode(rate.exempt) + ';' + Encode(rate.percent); }
+std::string Encode(const FiscalRecord& r) {
+    std::string line = std::to_string(r.kind) + ';' + DateTimeField(r.when) + ';' + std::to_string(r.receipts) + ';' +
+                       std::to_string(r.cancellations) + ';' + std::to_string(r.databaseChanges) + ';' + Escape(r.cancellationTotal);
+    for (const std::string& text : r.texts) line += ';' + Escape(text);
+    return line;
+}
+
+template <typename Integer>
+bool Decode(const std::string& text, Integer& out) {
+    const auto value = Number(text);
+    if (value) out = static_cast<Integer>(*value);
+    return value.has_value();
+}
+bool Decode(const std::string& text, bool& out) {
+    int flag = 0;
+    if (!Decode(text, flag)) return false;
+    out = flag != 0;
+    return true;
+}
+bool Decode(const std::string& text, CDecimal& out) {
+    const auto value = ParseMicro(text);
+    if (value) out = *value;
+    return value.has_value();
+}
+bool Decode(const std::string& text, std::string& out) {
+    auto value = Unescape(text);
+    if (value) out = std::move(*value);
+    return value.has_value();
+}
+bool Decode(const std::string& text, DateTime& out) {
+    const auto value = ParseDateTime(text);
+    if (value) out = *value;
+    return value.has_value();
+}
+bool Decode(const std::string& text, VatRate& out) {
+    const auto parts = Split(text, ';');
+    if (parts.size() != 2 || !Decode(parts[1], out.percent)) return false;
+    out.exempt = parts[0] == "1";
+    return true;
+}
+bool Decode(const std::string& text, FiscalRecord& r) {
+    const auto parts = Split(text, ';');
+    if (parts.size() != 6 + kRateLetters) return false;
+    if (!Decode(parts[0], r.kind) || !Decode(parts[1], r.when) || !Decode(parts[2], r.receipts) ||
+        !Decode(parts[3], r.cancellations) || !Decode(parts[4], r.databaseChanges) || !Decode(parts[5], r.cancellationTotal)) {
+        return false;
+    }
+    for (std::size_t t = 0; t < r.texts.size(); ++t) {
+        if (!Decode(parts[6 + t], r.texts[t])) return false;
+    }
+    return true;
+}
+
+// One key of the file and the field of the state behind it; the table below serves both the
+// writer and the reader, so that the two can never disagree.
+struct StateKey {
+    const char* name;
+    std::function<void(const PrinterState&, std::vector<std::string>&)> write;   // each line's value, in order
+    std::function<bool(PrinterState&, const std::string&, std::size_t)> read;     // the n-th line of the key
+    std::function<bool(std::size_t)> complete;                                   // whether n lines make it whole
+};
+
+template <typename Field>
+StateKey One(const char* name, Field PrinterState::*member) {
+    return {name, [member](const PrinterState& s, std::vector<std::string>& out) { out.push_back(Encode(s.*member)); },
+            [member](PrinterState& s, const std::string& value, std::size_t) { return Decode(value, s.*member); },
+            [](std::size_t) { return true; }};
+}
+
+// A key written once for each entry of a fixed array: the file must hold every one.
+template <typename Entry, std::size_t N>
+StateKey Each(const char* name, std::array<Entry, N> PrinterState::*member) {
+    return {name, [member](const PrinterState& s, std::vector<std::string>& out) { for (const Entry& e : s.*member) out.push_back(Encode(e)); },
+            [member](PrinterState& s, const std::string& value, std::size_t n) { return n < N && Decode(value, (s.*member)[n]); },
+            [](std::size_t n) { return n == N; }};
+}
+
+// A key written once for each entry of a list, as many as there are.
+template <typename Entry>
+StateKey List(const char* name, std::vector<Entry> PrinterState::*member) {
+    return {name, [member](const PrinterState& s, std::vector<std::string>& out) { for (const Entry& e : s.*member) out.push_back(Encode(e)); },
+            [member](PrinterState& s, const std::string& value, std::size_t) {
+                Entry entry;
+                if (!Decode(value, entry)) return false;
+                (s.*member).push_back(std::move(entry));
+                return true;
+            },
+            [](std::size_t) { return true; }};
+}
+
+const std::vector<StateKey>& Keys() {
+    static const std::vector<StateKey> keys = {
+        One("uniqueNumber", &PrinterState::uniqueNumber),
+        One("fiscalization", &PrinterState::fiscalization),
+        One("fiscalMode", &PrinterState::fiscalMode),
+        One("clockOffset", &PrinterState::clockOffsetSeconds),
+        One("header", &PrinterState::header),
+        One("rateCount", &PrinterState::rateCount),
+        Each("rate", &PrinterState::rates),
+        One("receiptNumber", &PrinterState::receiptNumber),
+        One("dayReceipts", &PrinterState::dayReceipts),
+        One("dayCancellations", &PrinterState::dayCancellations),
+        One("dayDatabaseChanges", &PrinterState::dayDatabaseChanges),
+        One("dayCancellationTotal", &PrinterState::dayCancellationTotal),
+        Each("dayTotal", &PrinterState::dayTotals),
+        One("cash", &PrinterState::cash),
+        One("ramClears", &PrinterState::ramClears),
+        One("salesAfterClearPending", &PrinterState::salesAfterClearPending),
+        List("record", &PrinterState::records),
+    };
+    return keys;
+}
+
 std::string ReadWholeFile(HANDLE file, bool& ok) {
     std::string data;
     char buffer[65536];
@@ -115,32 +236,13 @@ std::string ReadWholeFile(HANDLE file, bool& ok) {
 
 CStateFile::CStateFile(std::wstring path) : m_path(std::move(path)) {}
 
-std::string CStateFile::Serialize(const PrinterState& s) {
-    std::ostringstream out;
-    out << kMagic << '\n';
-    out << "uniqueNumber=" << Escape(s.uniqueNumber) << '\n';
-    out << "fiscalization=" << DateTimeField(s.fiscalization) << '\n';
-    out << "fiscalMode=" << (s.fiscalMode ? 1 : 0) << '\n';
-    out << "clockOffset=" << s.clockOffsetSeconds << '\n';
-    out << "header=" << Escape(s.header) << '\n';
-    out << "rateCount=" << s.rateCount << '\n';
-    for (const VatRate& rate : s.rates) out << "rate=" << (rate.exempt ? 1 : 0) << ';' << rate.percent.Micro() << '\n';
-    out << "receiptNumber=" << s.receiptNumber << '\n';
-    out << "dayReceipts=" << s.dayReceipts << '\n';
-    out << "dayCancellations=" << s.dayCancellations << '\n';
-    out << "dayDatabaseChanges=" << s.dayDatabaseChanges << '\n';
-    out << "dayCancellationTotal=" << s.dayCancellationTotal.Micro() << '\n';
-    for (const CDecimal& total : s.dayTotals) out << "dayTotal=" << total.Micro() << '\n';
-    out << "cash=" << s.cash.Micro() << '\n';
-    out << "ramClears=" << s.ramClears << '\n';
-    out << "salesAfterClearPending=" << (s.salesAfterClearPending ? 1 : 0) << '\n';
-    for (const FiscalRecord& r : s.records) {
-        out << "record=" << r.kind << ';' << DateTimeField(r.when) << ';' << r.receipts << ';' << r.cancellations << ';'
-            << r.databaseChanges << ';' << Escape(r.cancellationTotal);
-        for (const std::string& text : r.texts) out << ';' << Escape(text);
-        out << '\n';
+std::string CStateFile::Serialize(const PrinterState& state) {
+    std::string body = std::string(kMagic) + '\n';
+    for (const StateKey& key : Keys()) {
+        std::vector<std::string> values;
+        key.write(state, values);
+        for (const std::string& value : values) body += std::string(key.name) + '=' + value + '\n';
     }
-    std::string body = out.str();
     char end[24];
     std::snprintf(end, sizeof(end), "end=%08X\n", Crc32(body));
     return body + end;
@@ -157,102 +259,23 @@ std::optional<PrinterState> CStateFile::Parse(const std::string& text) {
 
     std::vector<std::string> lines = Split(body, '\n');
     if (lines.empty() || lines.front() != kMagic) return std::nullopt;
-    PrinterState s;
-    std::size_t rateIndex = 0;
-    std::size_t totalIndex = 0;
+    PrinterState state;
+    std::vector<std::size_t> seen(Keys().size(), 0);
     for (std::size_t i = 1; i < lines.size(); ++i) {
         const std::string& line = lines[i];
         if (line.empty()) continue;
         const std::size_t eq = line.find('=');
         if (eq == std::string::npos) return std::nullopt;
-        const std::string key = line.substr(0, eq);
-        const std::string value = line.substr(eq + 1);
-        bool ok = true;
-        auto number = [&](auto& target) {
-            const auto parsed = Number(value);
-            if (!parsed) ok = false;
-            else target = static_cast<std::remove_reference_t<decltype(target)>>(*parsed);
-        };
-        auto micro = [&](CDecimal& target) {
-            const auto parsed = ParseMicro(value);
-            if (!parsed) ok = false;
-            else target = *parsed;
-        };
-        if (key == "uniqueNumber" || key == "header") {
-            const auto parsed = Unescape(value);
-            if (!parsed) return std::nullopt;
-            (key == "header" ? s.header : s.uniqueNumber) = *parsed;
-        } else if (key == "fiscalization") {
-            const auto parsed = ParseDateTime(value);
-            if (!parsed) return std::nullopt;
-            s.fiscalization = *parsed;
-        } else if (key == "fiscalMode") {
-            int flag = 0;
-            number(flag);
-            s.fiscalMode = flag != 0;
-        } else if (key == "clockOffset") {
-            number(s.clockOffsetSeconds);
-        } else if (key == "rateCount") {
-            number(s.rateCount);
-            if (s.rateCount < 1 || s.rateCount > kRateLetters) return std::nullopt;
-        } else if (key == "rate") {
-            const auto parts = Split(value, ';');
-            if (rateIndex >= s.rates.size() || parts.size() != 2) return std::nullopt;
-            const auto percent = ParseMicro(parts[1]);
-            if (!percent) return std::nullopt;
-            s.rates[rateIndex].exempt = parts[0] == "1";
-            s.rates[rateIndex++].percent = *percent;
-        } else if (key == "receiptNumber") {
-            number(s.receiptNumber);
-        } else if (key == "dayReceipts") {
-            number(s.dayReceipts);
-        } else if (key == "dayCancellations") {
-            number(s.dayCancellations);
-        } else if (key == "dayDatabaseChanges") {
-            number(s.dayDatabaseChanges);
-        } else if (key == "dayCancellationTotal") {
-            micro(s.dayCancellationTotal);
-        } else if (key == "dayTotal") {
-            if (totalIndex >= s.dayTotals.size()) return std::nullopt;
-            micro(s.dayTotals[totalIndex++]);
-        } else if (key == "cash") {
-            micro(s.cash);
-        } else if (key == "ramClears") {
-            number(s.ramClears);
-        } else if (key == "salesAfterClearPending") {
-            int flag = 0;
-            number(flag);
-            s.salesAfterClearPending = flag != 0;
-        } else if (key == "record") {
-            const auto parts = Split(value, ';');
-            if (parts.size() != 6 + kRateLetters) return std::nullopt;
-            FiscalRecord r;
-            const auto kind = Number(parts[0]);
-            const auto when = ParseDateTime(parts[1]);
-            const auto receipts = Number(parts[2]);
-            const auto cancellations = Number(parts[3]);
-            const auto changes = Number(parts[4]);
-            const auto cancellationTotal = Unescape(parts[5]);
-            if (!kind || !when || !receipts || !cancellations || !changes || !cancellationTotal) return std::nullopt;
-            r.kind = static_cast<int>(*kind);
-            r.when = *when;
-            r.receipts = static_cast<int>(*receipts);
-            r.cancellations = static_cast<int>(*cancellations);
-            r.databaseChanges = static_cast<int>(*changes);
-            r.cancellationTotal = *cancellationTotal;
-            for (std::size_t t = 0; t < r.texts.size(); ++t) {
-                const auto textValue = Unescape(parts[6 + t]);
-                if (!textValue) return std::nullopt;
-                r.texts[t] = *textValue;
-            }
-            s.records.push_back(std::move(r));
-        } else {
-            return std::nullopt;
-        }
-        if (!ok) return std::nullopt;
+        const std::string name = line.substr(0, eq);
+        std::size_t k = 0;
+        while (k < Keys().size() && name != Keys()[k].name) ++k;
+        if (k == Keys().size() || !Keys()[k].read(state, line.substr(eq + 1), seen[k]++)) return std::nullopt;
     }
-    if (rateIndex != s.rates.size() || totalIndex != s.dayTotals.size()) return std::nullopt;
-    return s;
+    for (std::size_t k = 0; k < Keys().size(); ++k) {
+        if (!Keys()[k].complete(seen[k])) return std::nullopt;
+    }
+    if (state.rateCount < 1 || state.rateCount > kRateLetters) return std::nullopt;
+    return state;
 }
 
 CStateFile::LoadResult CStateFile::Load() const {

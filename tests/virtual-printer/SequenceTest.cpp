@@ -6,6 +6,9 @@
 class SequenceTest : public PrinterFixture {
 protected:
     void SetUp() override {
+        // The previous test's library stays loaded while its writer thread still posts; its
+        // sequences must not reach this test's mailslot.
+        for (int tries = 0; tries < 500 && ::GetModuleHandleW(L"BrivantServiceLibrary.dll") != nullptr; ++tries) ::Sleep(10);
         // A writer still finishing the previous test may hold the name for a moment.
         for (int tries = 0; tries < 200 && m_slot == INVALID_HANDLE_VALUE; ++tries) {
             m_slot = ::CreateMailslotW(L"\\\\.\\mailslot\\BrSL_MailSlot", 0, 0, nullptr);

@@ -75,3 +75,28 @@ TEST_F(StateFileTest, AnInterruptedWriteLeavesTheOldState) {
     EXPECT_EQ(Status().receipts, 2);
     EXPECT_FALSE(Exists(StatePath() + L".new"));
 }
+
+TEST(StateFileFormatTest, WritesEveryKeyInItsPlaceAndReadsItBack) {
+    PrinterState state = FreshPrinterState(DateTime{2026, 12, 15, 8, 30, 5});
+    state.uniqueNumber = "BVP00000042";
+    state.header = "Sklep;1";
+    state.dayTotals[1] = *CDecimal::Parse("1.5", 2);
+    state.receiptNumber = 3;
+    FiscalRecord clear;
+    clear.kind = kRamClear;
+    clear.when = {2026, 12, 15, 9, 0, 0};
+    clear.receipts = 1;
+    clear.cancellations = 2;
+    state.records.push_back(clear);
+    const std::string text = CStateFile::Serialize(state);
+    const std::string body =
+        "BrivantVirtualPrinterState 1\nuniqueNumber=BVP00000042\nfiscalization=2026 12 15 8 30 5\nfiscalMode=1\n"
+        "clockOffset=0\nheader=Sklep%3B1\nrateCount=5\nrate=0;23000000\nrate=0;8000000\nrate=0;5000000\nrate=0;0\n"
+        "rate=1;0\nrate=0;0\nrate=0;0\nreceiptNumber=3\ndayReceipts=0\ndayCancellations=0\ndayDatabaseChanges=0\n"
+        "dayCancellationTotal=0\ndayTotal=0\ndayTotal=1500000\ndayTotal=0\ndayTotal=0\ndayTotal=0\ndayTotal=0\ndayTotal=0\n"
+        "cash=0\nramClears=0\nsalesAfterClearPending=0\nrecord=12;2026 12 15 9 0 0;1;2;0;;;;;;;;\n";
+    EXPECT_EQ(text.substr(0, text.rfind("end=")), body);
+    const auto read = CStateFile::Parse(text);
+    ASSERT_TRUE(read);
+    EXPECT_EQ(CStateFile::Serialize(*read), text);
+}

@@ -1,0 +1,47 @@
+#pragma once
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "Configuration.h"
+#include "Refusal.h"
+#include "RequestFields.h"
+#include "TrafficLog.h"
+
+// The serial line to the printer: whether the port is open and the printer answers there, and
+// each exchange of a request and its answer, logged and copied into the mailslot.
+class CPrinterLink {
+public:
+    // What a command needs before the printer acts on it.
+    enum Need : unsigned {
+        kAnswer = 0,           // only a printer that answers
+        kCurrentSet = 1,       // the current command set
+        kPaper = 2,            // it prints
+        kNoReceipt = 4,        // no receipt may be open
+    };
+    using Command = std::function<Refusal(std::vector<std::string>& answerFields)>;
+
+    // Opens any serial port; the printer answers only at the configured port and rate.
+    int Open(const char* portName, int baudRate);
+    void Close();
+    int LoggingStart(const char* fileName);
+
+    // Sends the request, runs `command` when the printer can, and sends its answer.
+    int Exchange(std::string_view name, const CRequestFields& fields, unsigned needs, bool receiptOpen, const Command& command);
+
+    const Configuration& Config() const { return m_config; }
+    bool LastFailed() const { return m_lastFailed; }
+    // The last refusal, with its detail; ErrorMessage shows it for the same code.
+    const Refusal& LastRefusal() const { return m_lastRefusal; }
+
+private:
+    void Sequence(bool toPrinter, const std::string& bytes);
+
+    bool m_open = false;
+    bool m_answering = false;
+    bool m_lastFailed = false;
+    Refusal m_lastRefusal;
+    Configuration m_config;
+    CTrafficLog m_log;
+};
