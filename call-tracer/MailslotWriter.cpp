@@ -1,5 +1,7 @@
 #include "MailslotWriter.h"
 
+#include "LibraryThread.h"
+
 namespace {
 constexpr wchar_t kMailslotName[] = L"\\\\.\\mailslot\\BrSL_MailSlot";
 // How long the thread waits for more lines before it ends and lets the tracer go.
@@ -16,25 +18,7 @@ void CMailslotWriter::Post(std::string message) {
         ::SetEvent(m_wake.get());
         return;
     }
-    // The thread keeps the tracer loaded until it has left (FreeLibraryAndExitThread), so an
-    // unload never waits for it under the loader lock.
-    HMODULE self = nullptr;
-    if (!::GetModuleHandleExW(GET_MODULE_HANDLE_EX_FLAG_FROM_ADDRESS, reinterpret_cast<LPCWSTR>(&ThreadMain), &self))
-        return;
-    const fw::CHandle thread(::CreateThread(nullptr, 0, &ThreadMain, this, 0, nullptr));
-    if (!thread) {
-        ::FreeLibrary(self);
-        return;
-    }
-    m_threadRunning = true;
-}
-
-DWORD WINAPI CMailslotWriter::ThreadMain(void* self) {
-    static_cast<CMailslotWriter*>(self)->Run();
-    HMODULE module = nullptr;
-    ::GetModuleHandleExW(GET_MODULE_HANDLE_EX_FLAG_FROM_ADDRESS | GET_MODULE_HANDLE_EX_FLAG_UNCHANGED_REFCOUNT,
-                         reinterpret_cast<LPCWSTR>(&ThreadMain), &module);
-    ::FreeLibraryAndExitThread(module, 0);
+    m_threadRunning = StartLibraryThread([](void* self) { static_cast<CMailslotWriter*>(self)->Run(); }, this);
 }
 
 void CMailslotWriter::Run() {

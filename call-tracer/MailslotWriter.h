@@ -18,7 +18,6 @@ public:
     void Post(std::string message);
 
 private:
-    static DWORD WINAPI ThreadMain(void* self);
     void Run();
 
     std::mutex m_mutex;

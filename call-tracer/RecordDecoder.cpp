@@ -155,15 +155,13 @@ TraceNode CRecordDecoder::Record(std::string name, const GetStatus_CashRegister_
     return node;
 }
 
-TraceNode CRecordDecoder::Record(std::string name, const LBFSTRQ_PARAMS* record) {
-    TraceNode node = TraceNode::Record(std::move(name), 0);
-    LBFSTRQ_PARAMS r{};
-    if (!Copy(record, r, node)) return node;
-    auto& f = node.children;
+// The long status and the status of the older command set differ only in the TRF flag.
+template <class Status>
+void CRecordDecoder::StatusFields(const Status& r, std::vector<TraceNode>& f) {
     f.push_back(Number("prevSeqError", r.prevSeqError));
     f.push_back(Number("mode", r.mode));
     f.push_back(Number("transactionActive", r.transactionActive));
-    f.push_back(Number("trf", r.trf));
+    if constexpr (requires { r.trf; }) f.push_back(Number("trf", r.trf));
     f.push_back(Number("unread", r.unread));
     f.push_back(Number("ramClears", r.ramClears));
     f.push_back(Number("lastRecordYear", r.lastRecordYear));
@@ -174,27 +172,19 @@ TraceNode CRecordDecoder::Record(std::string name, const LBFSTRQ_PARAMS* record)
     Texts(f, "totalizerText", r.totalizerText);
     f.push_back(Text("cash", r.cash));
     f.push_back(Text("uniqueNumber", r.uniqueNumber));
+}
+
+TraceNode CRecordDecoder::Record(std::string name, const LBFSTRQ_PARAMS* record) {
+    TraceNode node = TraceNode::Record(std::move(name), 0);
+    LBFSTRQ_PARAMS r{};
+    if (Copy(record, r, node)) StatusFields(r, node.children);
     return node;
 }
 
 TraceNode CRecordDecoder::Record(std::string name, const O_LBFSTRQ_PARAMS* record) {
     TraceNode node = TraceNode::Record(std::move(name), 0);
     O_LBFSTRQ_PARAMS r{};
-    if (!Copy(record, r, node)) return node;
-    auto& f = node.children;
-    f.push_back(Number("prevSeqError", r.prevSeqError));
-    f.push_back(Number("mode", r.mode));
-    f.push_back(Number("transactionActive", r.transactionActive));
-    f.push_back(Number("unread", r.unread));
-    f.push_back(Number("ramClears", r.ramClears));
-    f.push_back(Number("lastRecordYear", r.lastRecordYear));
-    f.push_back(Number("lastRecordMonth", r.lastRecordMonth));
-    f.push_back(Number("lastRecordDay", r.lastRecordDay));
-    Texts(f, "rateText", r.rateText);
-    f.push_back(Number("receipts", r.receipts));
-    Texts(f, "totalizerText", r.totalizerText);
-    f.push_back(Text("cash", r.cash));
-    f.push_back(Text("uniqueNumber", r.uniqueNumber));
+    if (Copy(record, r, node)) StatusFields(r, node.children);
     return node;
 }
 

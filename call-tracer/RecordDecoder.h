@@ -50,4 +50,6 @@ private:
     // A field of a part that the record switches off: the library must not read it, so neither do we.
     TraceNode Unused(std::string name, const void* pointer) const;
     void Texts(std::vector<TraceNode>& out, const char* prefix, const char* const (&texts)[7]);
+    template <class Status>
+    void StatusFields(const Status& record, std::vector<TraceNode>& out);
 };

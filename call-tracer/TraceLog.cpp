@@ -1,5 +1,6 @@
 #include "TraceLog.h"
 
+#include "LibraryThread.h"
 #include "TraceFormat.h"
 #include "device/Cp1250.h"
 
@@ -95,27 +96,12 @@ void CTraceLog::Flush(bool mayWait) {
 }
 
 void CTraceLog::StartWriter() {
-    // The thread keeps the tracer loaded until it has left (FreeLibraryAndExitThread), so an
-    // unload never waits for it under the loader lock.
-    HMODULE self = nullptr;
-    const bool referenced = ::GetModuleHandleExW(GET_MODULE_HANDLE_EX_FLAG_FROM_ADDRESS,
-                                                 reinterpret_cast<LPCWSTR>(&WriterMain), &self);
-    const fw::CHandle thread(referenced ? ::CreateThread(nullptr, 0, &WriterMain, this, 0, nullptr) : nullptr);
-    if (thread) return;
-    if (referenced) ::FreeLibrary(self);
+    if (StartLibraryThread([](void* self) { static_cast<CTraceLog*>(self)->RunWriter(); }, this)) return;
     // Without a thread the entries are written at once, as with write-through.
     ::AcquireSRWLockExclusive(&m_queueLock);
     m_writerRunning = false;
     ::ReleaseSRWLockExclusive(&m_queueLock);
     Flush();
-}
-
-DWORD WINAPI CTraceLog::WriterMain(void* self) {
-    static_cast<CTraceLog*>(self)->RunWriter();
-    HMODULE module = nullptr;
-    ::GetModuleHandleExW(GET_MODULE_HANDLE_EX_FLAG_FROM_ADDRESS | GET_MODULE_HANDLE_EX_FLAG_UNCHANGED_REFCOUNT,
-                         reinterpret_cast<LPCWSTR>(&WriterMain), &module);
-    ::FreeLibraryAndExitThread(module, 0);
 }
 
 void CTraceLog::RunWriter() {

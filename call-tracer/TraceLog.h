@@ -34,7 +34,6 @@ public:
 private:
     void Queue(const std::string& text, const std::string& json);
     void StartWriter();
-    static DWORD WINAPI WriterMain(void* self);
     void RunWriter();
 
     bool m_writeThrough;

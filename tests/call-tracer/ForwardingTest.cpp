@@ -138,3 +138,23 @@ TEST(TracerForwarding, AMissingExportFailsAloneAndTheOthersStillWork) {
     EXPECT_TRUE(Has(folder.NewText(), "missing: LBFEED LBTRSLN")) << folder.NewText();
     EXPECT_EQ(folder.RecordedCalls(), "LBTRSHDR(2);");
 }
+
+TEST(TracerForwarding, WithTheMailslotSwitchEachCallAlsoGoesToTheSnooper) {
+    const HANDLE slot = ::CreateMailslotW(L"\\\\.\\mailslot\\BrSL_MailSlot", 0, 100, nullptr);
+    if (slot == INVALID_HANDLE_VALUE) GTEST_SKIP() << "another program holds the sequence mailslot";
+    TracerFolder folder(L"mailslot");
+    EXPECT_EQ(folder.Export<device::LBTRSHDRFn>("LBTRSHDR")(2), 117);
+    std::string message;
+    for (int i = 0; i < 200 && message.empty(); ++i) {
+        DWORD next = MAILSLOT_NO_MESSAGE, count = 0;
+        if (::GetMailslotInfo(slot, nullptr, &next, &count, nullptr) && next != MAILSLOT_NO_MESSAGE) {
+            message.resize(next);
+            DWORD read = 0;
+            ::ReadFile(slot, message.data(), next, &read, nullptr);
+            message.resize(read);
+        }
+        ::Sleep(10);
+    }
+    ::CloseHandle(slot);
+    EXPECT_EQ(message.rfind("TRACE LBTRSHDR(lineCount=2) = 117  (", 0), 0u) << message;
+}
