@@ -53,7 +53,8 @@ std::string Normalized(std::string text) {
     text = std::regex_replace(text, std::regex(R"(\d{2}:\d{2}(:\d{2}(\.\d{3})?)?)"), "<time>");
     text = std::regex_replace(text, std::regex(R"(\b\d{4} \d{1,2} \d{1,2} \d{1,2} \d{1,2} \d{1,2}\b)"), "<when>");
     text = std::regex_replace(text, std::regex(R"(BVP\d{8})"), "BVP<n>");
-    // The state file closes with a checksum over the parts above.
+    // The printer's files carry checksums over what was just normalized.
+    text = std::regex_replace(text, std::regex(R"( \*[0-9A-F]{8}\n)"), " *<sum>\n");
     return std::regex_replace(text, std::regex(R"(end=[0-9A-F]{8})"), "end=<sum>");
 }
 
@@ -191,7 +192,8 @@ TEST(TracerTransparency, TheVirtualPrinterAnswersAndWritesTheSameWithAndWithoutT
             traced.Enter();
             EXPECT_EQ(Normalized(Script()[i](traced.table)), Normalized(answers.back())) << "step " << i;
         }
-        for (const wchar_t* file : {L"Wydruk.txt", L"TxRx.log", L"BrivantServiceLibrary.state"}) {
+        for (const wchar_t* file : {L"Wydruk.txt", L"TxRx.log", L"BrivantServiceLibrary.state", L"BrivantServiceLibrary.fiscal",
+                                    L"BrivantServiceLibrary.ini"}) {
             EXPECT_FALSE(direct.File(file).empty()) << file;
             EXPECT_EQ(Normalized(traced.File(file)), Normalized(direct.File(file))) << file;
         }
