@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include "TracerFolder.h"
-#include "app/MainFrame.h"
 #include "resources/resource.h"
 #include "support/VirtualPrinterFixture.h"
 
@@ -14,10 +13,8 @@ protected:
     // Made before SetUp starts the program, so that the start-up calls count as new.
     TracerFolder log{L"", false};
 
-    void Command(UINT id) const { ::SendMessageW(app.MainWindow()->Hwnd(), WM_COMMAND, id, 0); }
-
     // The JSON lines of `function`'s calls, in order.
-    std::vector<std::string> Calls(const std::string& function) const {
+    std::vector<std::string> Logged(const std::string& function) const {
         std::vector<std::string> calls;
         for (const std::string& line : log.NewJsonLines())
             if (line.find("\"function\":\"" + function + "\"") != std::string::npos) calls.push_back(line);
@@ -32,14 +29,14 @@ protected:
 
 TEST_F(TracedProgramTest, ASaleTheReportsAndTheStatusAreLoggedCallByCall) {
     StartReceiptWithDefaultLine();
-    const HWND end = OpenDialog(IDM_TRANSACTION_END);
+    const HWND end = Open(IDM_TRANSACTION_END);
     ASSERT_NE(end, nullptr);
     Click(end, IDC_LBTRXEND1_SEND);
     Click(end, IDC_LBTRXEND1_SEND);   // the receipt is closed: refused
     Command(IDM_DAILY_REPORT);
     Command(IDM_PERIODIC_REPORT_RECORDS);
     Command(IDM_FORM_PRINTOUT);
-    const HWND status = OpenDialog(IDM_LONG_STATUS);
+    const HWND status = Open(IDM_LONG_STATUS);
     ASSERT_NE(status, nullptr);
     Click(status, IDC_LBFSTRQREP_REFRESH);
 
@@ -53,22 +50,22 @@ TEST_F(TracedProgramTest, ASaleTheReportsAndTheStatusAreLoggedCallByCall) {
 
     // Start-up, through the tracer.
     for (const char* function : {"Port_LoggingStart", "Port_Open", "GetStatus_CashRegister", "LBSERM"}) {
-        ASSERT_FALSE(Calls(function).empty()) << function;
-        EXPECT_EQ(Result(Calls(function).back()), 0) << function;
+        ASSERT_FALSE(Logged(function).empty()) << function;
+        EXPECT_EQ(Result(Logged(function).back()), 0) << function;
     }
-    EXPECT_TRUE(Has(Calls("Port_LoggingStart")[0], "\"fileName\":\"TxRx.log\""));
-    EXPECT_TRUE(Has(Calls("Port_Open").back(), "\"portName\":\"COM1\",\"baudRate\":9600"));
-    EXPECT_TRUE(Has(Calls("LBSERM").back(), "\"mode\":3"));
-    EXPECT_TRUE(Has(Calls("GetStatus_CashRegister").back(), "\"writtenBack\":{\"status\":{\"word0\":"));
+    EXPECT_TRUE(Has(Logged("Port_LoggingStart")[0], "\"fileName\":\"TxRx.log\""));
+    EXPECT_TRUE(Has(Logged("Port_Open").back(), "\"portName\":\"COM1\",\"baudRate\":9600"));
+    EXPECT_TRUE(Has(Logged("LBSERM").back(), "\"mode\":3"));
+    EXPECT_TRUE(Has(Logged("GetStatus_CashRegister").back(), "\"writtenBack\":{\"status\":{\"word0\":"));
 
     // The sale, with the records decoded and the printer's answers.
-    ASSERT_EQ(Calls("LBTRSHDR").size(), 1u);
-    EXPECT_TRUE(Has(Calls("LBTRSHDR")[0], "\"lineCount\":0}"));
-    ASSERT_EQ(Calls("LBTRSLN").size(), 1u);
-    EXPECT_TRUE(Has(Calls("LBTRSLN")[0], "\"name\":\"towar1\",\"quantity\":{\"reserved\":0,\"text\":\"10\"},\"ptu\":\"A\""))
-        << Calls("LBTRSLN")[0];
-    EXPECT_EQ(Result(Calls("LBTRSLN")[0]), 0);
-    const auto ends = Calls("LBTRXEND1");
+    ASSERT_EQ(Logged("LBTRSHDR").size(), 1u);
+    EXPECT_TRUE(Has(Logged("LBTRSHDR")[0], "\"lineCount\":0}"));
+    ASSERT_EQ(Logged("LBTRSLN").size(), 1u);
+    EXPECT_TRUE(Has(Logged("LBTRSLN")[0], "\"name\":\"towar1\",\"quantity\":{\"reserved\":0,\"text\":\"10\"},\"ptu\":\"A\""))
+        << Logged("LBTRSLN")[0];
+    EXPECT_EQ(Result(Logged("LBTRSLN")[0]), 0);
+    const auto ends = Logged("LBTRXEND1");
     ASSERT_EQ(ends.size(), 2u);
     EXPECT_TRUE(Has(ends[0], "\"paymentKinds\":[1,2],\"registerNo\":\"Kasa 1\",\"cashier\":\"Kasjer 1\"")) << ends[0];
     EXPECT_TRUE(Has(ends[0], "\"paymentNames\":[\"visa\",\"czek\"]")) << ends[0];
@@ -76,18 +73,18 @@ TEST_F(TracedProgramTest, ASaleTheReportsAndTheStatusAreLoggedCallByCall) {
     EXPECT_NE(Result(ends[1]), 0);
 
     // The reports and the status, with what the printer wrote back.
-    EXPECT_EQ(Result(Calls("LBDAYREP").at(0)), 0);
-    EXPECT_TRUE(Has(Calls("LBDAYREP")[0], "\"registerNo\":"));
-    EXPECT_EQ(Result(Calls("LBFSKREP_R").at(0)), 0);
-    const std::string shift = Calls("LBCSHREP2").at(0);
+    EXPECT_EQ(Result(Logged("LBDAYREP").at(0)), 0);
+    EXPECT_TRUE(Has(Logged("LBDAYREP")[0], "\"registerNo\":"));
+    EXPECT_EQ(Result(Logged("LBFSKREP_R").at(0)), 0);
+    const std::string shift = Logged("LBCSHREP2").at(0);
     EXPECT_EQ(Result(shift), 0);
     EXPECT_TRUE(Has(shift, "\"depositTakenAmounts\":[{\"reserved\":0,\"text\":\"1\"},{\"reserved\":0,\"text\":\"2\"},"
                            "{\"reserved\":0,\"text\":\"3\"}]")) << shift;
-    const std::string longStatus = Calls("LBFSTRQ").back();
+    const std::string longStatus = Logged("LBFSTRQ").back();
     EXPECT_EQ(Result(longStatus), 0);
     EXPECT_TRUE(Has(longStatus, "\"rateTextA\":\"23.00\"")) << longStatus;
     EXPECT_TRUE(Has(longStatus, "\"uniqueNumber\":\"BVP")) << longStatus;
-    EXPECT_TRUE(Has(Calls("LBFSTRQ24").back(), "\"receiptTextA\":\"PTU A 23.00%\"")) << Calls("LBFSTRQ24").back();
+    EXPECT_TRUE(Has(Logged("LBFSTRQ24").back(), "\"receiptTextA\":\"PTU A 23.00%\"")) << Logged("LBFSTRQ24").back();
 
     // The readable log says the same.
     const std::string text = log.NewText();
