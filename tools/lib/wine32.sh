@@ -79,8 +79,9 @@ EOF
     echo "$wanted" > "$stamp"
 }
 
+# BRIVANT_EMULATION tells a test that it runs emulated, so that it can skip what the emulator cannot do.
 wine32() {
-    WINESERVER=/usr/lib/wine/wineserver64 "$I386_ROOT/usr/lib/wine/wine-qemu" "$@"
+    BRIVANT_EMULATION=qemu-i386 WINESERVER=/usr/lib/wine/wineserver64 "$I386_ROOT/usr/lib/wine/wine-qemu" "$@"
 }
 
 start_wine32_session() {
@@ -99,5 +100,11 @@ start_wine32_session() {
             </dev/null >/dev/null 2>&1
         touch "$stamp"
     fi
+    # As for 64-bit programs: a crashing 32-bit program ends instead of waiting in Wine's debugger.
+    # The 32-bit view of the key is a separate one, which the 32-bit set-up points at the debugger.
+    wine reg add 'HKLM\Software\Microsoft\Windows NT\CurrentVersion\AeDebug' /v Auto /t REG_SZ /d 1 /f /reg:32 \
+        </dev/null >/dev/null 2>&1 || true
+    wine reg add 'HKLM\Software\Microsoft\Windows NT\CurrentVersion\AeDebug' /v Debugger /t REG_SZ /d '' /f /reg:32 \
+        </dev/null >/dev/null 2>&1 || true
     export BRIVANT_WINE32_SESSION=1
 }
