@@ -11,6 +11,10 @@ CDialog::~CDialog() {
     }
 }
 
+void CDialog::AttachItems(std::initializer_list<ItemBinding> items) const {
+    for (const ItemBinding& item : items) item.control.Attach(Item(item.id));
+}
+
 void CDialog::EnableItems(std::span<const int> ids, bool enable) const {
     for (const int id : ids) ::EnableWindow(Item(id), enable ? TRUE : FALSE);
 }
