@@ -1,5 +1,9 @@
 #include "CashRegister.h"
 
+#include <algorithm>
+
+#include "FiscalMemory.h"
+#include "PaperRoll.h"
 #include "StateFile.h"
 
 namespace {
@@ -8,50 +12,131 @@ constexpr std::size_t kFiscalMemoryCapacity = 2000;
 constexpr int kMaxDeclaredLines = 80;
 constexpr int kRamClearDamagedMemory = 1;   // the reason code of a RAM clear after a damaged memory
 
+CDecimal Sum(const std::array<CDecimal, kRateLetters>& totals) {
+    CDecimal sum;
+    for (const CDecimal& total : totals) sum += total;
+    return sum;
+}
+
 }  // namespace
 
-std::optional<std::wstring> CCashRegister::Load(const std::wstring& folder) {
+LoadNotice CCashRegister::Load(const std::wstring& folder) {
     m_statePath = folder + L"\\BrivantServiceLibrary.state";
+    m_memoryPath = folder + L"\\BrivantServiceLibrary.fiscal";
     m_receipt.reset();
+    LoadNotice notice;
+    const CFiscalMemory memory(m_memoryPath);
     CStateFile::LoadResult loaded = CStateFile(m_statePath).Load();
-    std::optional<std::wstring> setAside;
+    CFiscalMemory::Contents contents = memory.Read();
+    PrinterState& ram = loaded.contents.state;
+
+    if (!contents.exists) {
+        // A file of the first format takes its fiscal memory along; else the printer is fiscalized now.
+        const bool older = loaded.outcome == CStateFile::LoadOutcome::kLoaded && loaded.contents.olderFormat;
+        const PrinterState fresh = FreshPrinterState(PrinterNow(0));
+        const PrinterState& origin = older ? ram : fresh;
+        memory.Create(origin.fiscalization, origin.uniqueNumber, older ? loaded.contents.records : std::vector<FiscalRecord>{});
+        if (older) ram.memoryRecords = static_cast<int>(loaded.contents.records.size());
+        contents = memory.Read();
+    }
+    m_records = contents.records;
+    notice.damagedRecords = contents.damagedLines;
+
+    const bool hadMemory = !m_records.empty();
     switch (loaded.outcome) {
         case CStateFile::LoadOutcome::kLoaded:
-            m_state = std::move(loaded.state);
-            return std::nullopt;
+            m_state = ram;
+            break;
         case CStateFile::LoadOutcome::kMissing:
             m_state = FreshPrinterState(PrinterNow(0));
             break;
-        case CStateFile::LoadOutcome::kSetAside: {
-            // The memory is gone: the printer starts with a RAM clear and records it.
+        case CStateFile::LoadOutcome::kSetAside:
             m_state = FreshPrinterState(PrinterNow(0));
-            m_state.ramClears = 1;
-            m_state.salesAfterClearPending = true;
-            FiscalRecord clear;
-            clear.kind = kRamClear;
-            clear.when = Now();
-            clear.receipts = kRamClearDamagedMemory;
-            clear.cancellations = m_state.ramClears;
-            m_state.records.push_back(clear);
-            setAside = loaded.setAsideAs;
+            notice.setAsideAs = loaded.setAsideAs;
             break;
-        }
     }
-    Save();
-    return setAside;
+    if (contents.headerIntact) {
+        m_state.fiscalization = contents.fiscalization;
+        m_state.uniqueNumber = contents.uniqueNumber;
+    }
+    m_state.ramClears = 0;
+    for (const FiscalRecord& record : m_records) {
+        if (record.kind == kRamClear) m_state.ramClears = std::max(m_state.ramClears, record.cancellations);
+    }
+    // A RAM without a file of its own, beside a fiscal memory that has records, was lost.
+    const bool ramLost = loaded.outcome == CStateFile::LoadOutcome::kSetAside ||
+                         (loaded.outcome == CStateFile::LoadOutcome::kMissing && hadMemory);
+    if (ramLost) {
+        ClearRam(PrinterNow(0), notice);
+    } else {
+        ApplyMissedRecords(m_state);
+        CStateFile(m_statePath).Save(m_state);
+    }
+    return notice;
 }
 
-void CCashRegister::Save() { CStateFile(m_statePath).Save(m_state); }
+// The rates live on in the fiscal memory: a cleared RAM takes the last ones back from there.
+void CCashRegister::ClearRam(const DateTime& when, LoadNotice& notice) {
+    const auto lastRates = std::find_if(m_records.rbegin(), m_records.rend(),
+                                        [](const FiscalRecord& record) { return record.kind == kRateChange; });
+    if (lastRates != m_records.rend()) ApplyRateTexts(lastRates->texts, m_state);
+    PrinterState next = m_state;
+    next.ramClears = m_state.ramClears + 1;
+    next.salesAfterClearPending = true;
+    FiscalRecord clear;
+    clear.kind = kRamClear;
+    clear.when = when;
+    clear.receipts = kRamClearDamagedMemory;
+    clear.cancellations = next.ramClears;
+    Commit(next, &clear);
+    notice.ramCleared = true;
+}
+
+// Records written just before a crash that the RAM file did not see yet: their effect on RAM is redone.
+void CCashRegister::ApplyMissedRecords(PrinterState& state) const {
+    for (std::size_t i = static_cast<std::size_t>(std::max(state.memoryRecords, 0)); i < m_records.size(); ++i) {
+        const FiscalRecord& record = m_records[i];
+        if (record.kind == kDailyReport) {
+            state.dayReceipts = 0;
+            state.dayCancellations = 0;
+            state.dayDatabaseChanges = 0;
+            state.dayCancellationTotal = CDecimal();
+            state.dayTotals = {};
+        } else if (record.kind == kRateChange) {
+            ApplyRateTexts(record.texts, state);
+        } else if (record.kind == kSalesAfterRamClear) {
+            state.salesAfterClearPending = false;
+        }
+    }
+    state.memoryRecords = static_cast<int>(m_records.size());
+}
+
+Refusal CCashRegister::Commit(PrinterState next, const FiscalRecord* record) {
+    next.memoryRecords = static_cast<int>(m_records.size()) + (record ? 1 : 0);
+    if (!CStateFile::ReadsBack(next)) return {vp::kStateNotSaved, L"stan nie daje się odczytać, nie zapisano go"};
+    if (record) {
+        if (!CFiscalMemory(m_memoryPath).Append(*record)) return {vp::kStateNotSaved, L"zapis pamięci fiskalnej nie powiódł się"};
+        m_records.push_back(*record);
+        // The record stands: a RAM file not written now is brought up to it at the next start.
+        CStateFile(m_statePath).Save(next);
+        m_state = std::move(next);
+        return {};
+    }
+    if (!CStateFile(m_statePath).Save(next)) return {vp::kStateNotSaved, L"zapis pamięci RAM nie powiódł się"};
+    m_state = std::move(next);
+    return {};
+}
 
 DateTime CCashRegister::Now() const { return PrinterNow(m_state.clockOffsetSeconds); }
 
 int CCashRegister::DailyRecordCount() const {
-    int count = 0;
-    for (const FiscalRecord& record : m_state.records) count += record.kind == kDailyReport ? 1 : 0;
-    return count;
+    return static_cast<int>(std::count_if(m_records.begin(), m_records.end(),
+                                          [](const FiscalRecord& record) { return record.kind == kDailyReport; }));
 }
 
-std::size_t CCashRegister::FreeRecords() const { return kFiscalMemoryCapacity - m_state.records.size(); }
+std::size_t CCashRegister::FreeRecords() const {
+    return m_records.size() >= kFiscalMemoryCapacity ? 0 : kFiscalMemoryCapacity - m_records.size();
+}
 
 Refusal CCashRegister::StartReceipt(int declaredLines, bool paperOut) {
     if (m_receipt) return vp::kTransactionOpen;
@@ -74,17 +159,23 @@ Refusal CCashRegister::AddLine(const LineRequest& request) {
 Refusal CCashRegister::AddDeposit(const DepositRequest& request) {
     if (!m_receipt) return vp::kNoTransaction;
     if (request.refusal) return request.refusal;
-    return m_receipt->AddDeposit(request.deposit);
+    if (m_receipt->AddDeposit(request.deposit)) {
+        const CDecimal recorded = request.deposit.returned ? m_receipt->DepositsReturned() : m_receipt->DepositsTaken();
+        return {vp::kDepositMismatch, L"storno kaucji " + Widen(request.deposit.amount.Format(2)) + L", oczekiwano najwyżej " +
+                                          Widen(recorded.Format(2))};
+    }
+    return {};
 }
 
 Refusal CCashRegister::Cancel(bool textsMissing, CDecimal& cancelledValue) {
     if (!m_receipt) return vp::kNoTransaction;
     if (textsMissing) return vp::kMissingArgument;
     cancelledValue = m_receipt->LinesTotal();
+    PrinterState next = m_state;
+    ++next.dayCancellations;
+    next.dayCancellationTotal += cancelledValue;
+    if (Refusal refusal = Commit(next)) return refusal;
     m_receipt.reset();
-    ++m_state.dayCancellations;
-    m_state.dayCancellationTotal += cancelledValue;
-    Save();
     return {};
 }
 
@@ -94,22 +185,28 @@ Refusal CCashRegister::CloseReceipt(const EndRequest& request, ClosedReceipt& cl
     const SettlementInput& input = request.input;
     if (m_receipt->Lines().empty() && m_receipt->Deposits().empty() && input.deposits.empty()) return vp::kEmptyTransaction;
     Settlement& s = closed.settlement;
-    if (const int code = CSettlement::Compute(*m_receipt, input, s)) return code;
+    if (Refusal refusal = CSettlement::Compute(*m_receipt, input, s)) return refusal;
 
-    // Recorded before it comes out of the printer: a crash may lose a printout, never a sale.
-    for (std::size_t i = 0; i < s.letterTotals.size(); ++i) m_state.dayTotals[i] += s.letterTotals[i];
-    ++m_state.receiptNumber;
-    ++m_state.dayReceipts;
-    m_state.cash += s.cash;
-    if (m_state.salesAfterClearPending) {
-        FiscalRecord record;
-        record.kind = kSalesAfterRamClear;
-        record.when = Now();
-        m_state.records.push_back(record);
-        m_state.salesAfterClearPending = false;
+    PrinterState next = m_state;
+    for (std::size_t i = 0; i < s.letterTotals.size(); ++i) next.dayTotals[i] += s.letterTotals[i];
+    // The books: the totalizers grow by exactly what the receipt says, and none is below zero.
+    const bool negative = std::any_of(next.dayTotals.begin(), next.dayTotals.end(), [](CDecimal t) { return t < CDecimal(); });
+    if (negative || Sum(next.dayTotals) != Sum(m_state.dayTotals) + s.afterAdjustment) {
+        return {vp::kBooksMismatch, L"paragon " + Widen(s.afterAdjustment.Format(2)) + L", stawki " +
+                                        Widen((Sum(next.dayTotals) - Sum(m_state.dayTotals)).Format(2))};
     }
+    ++next.receiptNumber;
+    ++next.dayReceipts;
+    next.cash += s.cash;
+    // Recorded before it comes out of the printer: a crash may lose a printout, never a sale.
+    FiscalRecord salesAfterClear;
+    salesAfterClear.kind = kSalesAfterRamClear;
+    salesAfterClear.when = Now();
+    const bool firstAfterClear = next.salesAfterClearPending;
+    next.salesAfterClearPending = false;
+    if (firstAfterClear && FreeRecords() == 0) return vp::kFiscalMemoryFull;
+    if (Refusal refusal = Commit(next, firstAfterClear ? &salesAfterClear : nullptr)) return refusal;
     m_receipt.reset();
-    Save();
     closed.request = &request;
     closed.number = m_state.receiptNumber;
     return {};
@@ -117,10 +214,10 @@ Refusal CCashRegister::CloseReceipt(const EndRequest& request, ClosedReceipt& cl
 
 Refusal CCashRegister::SetHeader(const HeaderRequest& request) {
     if (request.refusal) return request.refusal;
-    m_state.header = request.header;
-    ++m_state.dayDatabaseChanges;
-    Save();
-    return {};
+    PrinterState next = m_state;
+    next.header = request.header;
+    ++next.dayDatabaseChanges;
+    return Commit(next);
 }
 
 Refusal CCashRegister::SetRates(const RatesRequest& request) {
@@ -131,15 +228,14 @@ Refusal CCashRegister::SetRates(const RatesRequest& request) {
     if (m_state.DayHasSales()) return vp::kDailyReportRequired;
     if (FreeRecords() == 0) return vp::kFiscalMemoryFull;
 
-    m_state.rateCount = request.count;
-    m_state.rates = request.rates;
+    PrinterState next = m_state;
+    next.rateCount = request.count;
+    next.rates = request.rates;
     FiscalRecord record;
     record.kind = kRateChange;
     record.when = now;
-    for (int i = 0; i < kRateLetters; ++i) record.texts[static_cast<std::size_t>(i)] = RateText(m_state, i);
-    m_state.records.push_back(record);
-    Save();
-    return {};
+    for (int i = 0; i < kRateLetters; ++i) record.texts[static_cast<std::size_t>(i)] = RateText(next, i);
+    return Commit(next, &record);
 }
 
 Refusal CCashRegister::CloseDay(const DailyReportRequest& request, ClosedDay& closed) {
@@ -158,21 +254,21 @@ Refusal CCashRegister::CloseDay(const DailyReportRequest& request, ClosedDay& cl
     for (std::size_t i = 0; i < record.texts.size(); ++i) record.texts[i] = m_state.dayTotals[i].Format(2);
     closed.totals = m_state.dayTotals;
     closed.cancellationTotal = m_state.dayCancellationTotal;
-    m_state.records.push_back(record);
-    closed.number = DailyRecordCount();
 
-    m_state.dayReceipts = 0;
-    m_state.dayCancellations = 0;
-    m_state.dayDatabaseChanges = 0;
-    m_state.dayCancellationTotal = CDecimal();
-    m_state.dayTotals = {};
-    Save();
+    PrinterState next = m_state;
+    next.dayReceipts = 0;
+    next.dayCancellations = 0;
+    next.dayDatabaseChanges = 0;
+    next.dayCancellationTotal = CDecimal();
+    next.dayTotals = {};
+    if (Refusal refusal = Commit(next, &record)) return refusal;
+    closed.number = DailyRecordCount();
     return {};
 }
 
 std::vector<const FiscalRecord*> CCashRegister::DailyRecordsBetween(const DateTime& from, const DateTime& to) const {
     std::vector<const FiscalRecord*> daily;
-    for (const FiscalRecord& record : m_state.records) {
+    for (const FiscalRecord& record : m_records) {
         if (record.kind == kDailyReport && !(record.when < from) && !(to < record.when)) daily.push_back(&record);
     }
     return daily;
@@ -181,7 +277,7 @@ std::vector<const FiscalRecord*> CCashRegister::DailyRecordsBetween(const DateTi
 Refusal CCashRegister::DailyRecordsNumbered(int from, int to, std::vector<const FiscalRecord*>& records) const {
     if (from < 1 || to < from || to > DailyRecordCount()) return vp::kNoSuchRecord;
     int number = 0;
-    for (const FiscalRecord& record : m_state.records) {
+    for (const FiscalRecord& record : m_records) {
         if (record.kind != kDailyReport) continue;
         ++number;
         if (number >= from && number <= to) records.push_back(&record);

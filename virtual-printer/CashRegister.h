@@ -29,14 +29,24 @@ struct ClosedDay {
     CDecimal cancellationTotal;
 };
 
+// What the printer found when it read its memory, for the notices it prints.
+struct LoadNotice {
+    bool ramCleared = false;
+    std::wstring setAsideAs;            // the unreadable RAM file, when there was one
+    std::vector<int> damagedRecords;    // lines of the fiscal memory that failed their check
+};
+
 // The printer's rules and memory: what it accepts, and how its state changes when it does.
-// It prints nothing; a command that changes the state saves it before it answers.
+// It prints nothing. A command that changes the state works on a copy, checks the books, writes
+// the fiscal memory record and the RAM file, and only then takes the copy as its state; when
+// anything fails, the command is refused and nothing has changed.
 class CCashRegister {
 public:
-    // Reads the state kept in `folder`; the set-aside name when it was unreadable and RAM was cleared.
-    std::optional<std::wstring> Load(const std::wstring& folder);
+    // Reads the RAM file and the fiscal memory kept in `folder`.
+    LoadNotice Load(const std::wstring& folder);
 
     const PrinterState& State() const { return m_state; }
+    const std::vector<FiscalRecord>& Records() const { return m_records; }
     const CReceipt* OpenReceipt() const { return m_receipt ? &*m_receipt : nullptr; }
     DateTime Now() const;
     int DailyRecordCount() const;
@@ -55,9 +65,14 @@ public:
     Refusal DailyRecordsNumbered(int from, int to, std::vector<const FiscalRecord*>& records) const;
 
 private:
-    void Save();
+    // Saves `next` (after appending `record` to the fiscal memory) and takes it as the state.
+    Refusal Commit(PrinterState next, const FiscalRecord* record = nullptr);
+    void ApplyMissedRecords(PrinterState& state) const;
+    void ClearRam(const DateTime& when, LoadNotice& notice);
 
     std::wstring m_statePath;
+    std::wstring m_memoryPath;
     PrinterState m_state;
+    std::vector<FiscalRecord> m_records;
     std::optional<CReceipt> m_receipt;
 };

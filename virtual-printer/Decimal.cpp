@@ -19,6 +19,12 @@ std::int64_t RoundMicro(std::int64_t micro, int places) {
 // a * b / d without an intermediate overflow (i686 has no 128-bit integer): the product is
 // formed in two 64-bit halves and divided bit by bit.
 std::optional<std::int64_t> MulDiv(std::int64_t a, std::int64_t b, std::int64_t d) {
+    const auto result = MulDivRemainder(a, b, d);
+    if (!result) return std::nullopt;
+    return result->quotient;
+}
+
+std::optional<QuotientRemainder> MulDivRemainder(std::int64_t a, std::int64_t b, std::int64_t d) {
     if (a < 0 || b < 0 || d <= 0) return std::nullopt;
     const auto ua = static_cast<std::uint64_t>(a);
     const auto ub = static_cast<std::uint64_t>(b);
@@ -42,12 +48,8 @@ std::optional<std::int64_t> MulDiv(std::int64_t a, std::int64_t b, std::int64_t 
         }
     }
     if (quotient >= kLimit) return std::nullopt;
-    return static_cast<std::int64_t>(quotient);
+    return QuotientRemainder{static_cast<std::int64_t>(quotient), static_cast<std::int64_t>(remainder)};
 }
-
-namespace {
-
-}  // namespace
 
 std::optional<CDecimal> CDecimal::Parse(const char* text, int maxFraction) {
     if (text == nullptr || *text == '\0') return std::nullopt;

@@ -7,6 +7,13 @@
 // floor(a * b / d) for non-negative values, exact; empty when the result is out of range.
 std::optional<std::int64_t> MulDiv(std::int64_t a, std::int64_t b, std::int64_t d);
 
+struct QuotientRemainder {
+    std::int64_t quotient;
+    std::int64_t remainder;
+};
+// a * b = quotient * d + remainder, exact; empty when the quotient is out of range.
+std::optional<QuotientRemainder> MulDivRemainder(std::int64_t a, std::int64_t b, std::int64_t d);
+
 // An exact non-negative decimal, held in millionths: money never passes through floating point.
 class CDecimal {
 public:

@@ -41,6 +41,9 @@ constexpr ErrorEntry kErrors[] = {
     {kTextTooLong, L"Za długi tekst"},
     {kBadDate, L"Niepoprawna data"},
     {kBadRates, L"Niepoprawne stawki PTU"},
+    {kDiscountExceedsLetters, L"Rabat większy niż sprzedaż w stawkach PTU"},
+    {kBooksMismatch, L"Sumy stawek PTU niezgodne z paragonem"},
+    {kStateNotSaved, L"Nie można zapisać pamięci drukarki"},
 };
 
 }  // namespace

@@ -33,6 +33,9 @@ enum ErrorCode : int {
     kTextTooLong = -28,
     kBadDate = -29,
     kBadRates = -30,
+    kDiscountExceedsLetters = -31,
+    kBooksMismatch = -32,
+    kStateNotSaved = -33,
 };
 
 // The Polish text of a code; an unknown code has a text of its own.

@@ -71,7 +71,7 @@ LineRequest DecodeLine(const LBTRSLN_PARAMS* params) {
         if (!product) {
             value.Fail(vp::kNotAnAmount, L"Ilość razy cena poza zakresem");
         } else if (*product != line.gross) {
-            value.Fail(vp::kGrossMismatch, L"Brutto: oczekiwano " + Widen(product->Format(2)) + L", podano " + Widen(line.gross.Format(2)));
+            value.Fail(vp::kGrossMismatch, L"Brutto " + Widen(line.gross.Format(2)) + L", oczekiwano " + Widen(product->Format(2)));
         } else {
             ApplyDiscount(p, line, value);
         }

@@ -32,3 +32,15 @@ std::string RateText(const PrinterState& state, int letter) {
     const VatRate& rate = state.rates[static_cast<std::size_t>(letter)];
     return rate.exempt ? "ZW" : rate.percent.Format(2);
 }
+
+void ApplyRateTexts(const std::array<std::string, kRateLetters>& texts, PrinterState& state) {
+    int count = 0;
+    std::array<VatRate, kRateLetters> rates{};
+    for (std::size_t i = 0; i < texts.size() && texts[i] != "--"; ++i, ++count) {
+        rates[i].exempt = texts[i] == "ZW";
+        if (const auto percent = CDecimal::Parse(texts[i].c_str(), 2)) rates[i].percent = *percent;
+    }
+    if (count == 0) return;
+    state.rateCount = count;
+    state.rates = rates;
+}

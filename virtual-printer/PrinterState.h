@@ -35,7 +35,9 @@ struct FiscalRecord {
     std::array<std::string, kRateLetters> texts;   // totalizers, or the new rates
 };
 
-// What the printer keeps across power cycles; texts are Windows-1250 as received.
+// What the printer knows of itself; texts are Windows-1250 as received. The RAM file keeps
+// the fields from fiscalMode on; the fiscalization, the unique number and the RAM clear
+// counter come from the fiscal memory.
 struct PrinterState {
     std::string uniqueNumber;
     DateTime fiscalization;
@@ -53,7 +55,8 @@ struct PrinterState {
     CDecimal cash;
     int ramClears = 0;
     bool salesAfterClearPending = false;
-    std::vector<FiscalRecord> records;
+    int memoryRecords = 0;                           // the fiscal memory records this RAM has seen
+
 
     bool DayHasSales() const;
 };
@@ -62,3 +65,5 @@ struct PrinterState {
 PrinterState FreshPrinterState(const DateTime& now);
 // "23.00", "ZW", or "--" for a letter not in use.
 std::string RateText(const PrinterState& state, int letter);
+// Takes the rates of a rate change record back into the state.
+void ApplyRateTexts(const std::array<std::string, kRateLetters>& texts, PrinterState& state);

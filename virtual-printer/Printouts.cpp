@@ -230,10 +230,25 @@ void CPrintouts::ShiftReport(const ShiftReportRequest& request, const PrinterSta
 void CPrintouts::RamClear(const std::wstring& setAsideAs, const DateTime& when) {
     m_roll.Rule(L'*');
     m_roll.Center(L"ZEROWANIE PAMIĘCI RAM");
-    m_roll.Line(L"Pamięć drukarki była nieczytelna.");
-    m_roll.Line(L"Odłożono ją jako:");
-    m_roll.Line(setAsideAs);
+    if (setAsideAs.empty()) {
+        m_roll.Line(L"Pamięć RAM drukarki była pusta.");
+    } else {
+        m_roll.Line(L"Pamięć drukarki była nieczytelna.");
+        m_roll.Line(L"Odłożono ją jako:");
+        m_roll.Line(setAsideAs);
+    }
     m_roll.Center(Widen(when.Text()));
+    m_roll.Rule(L'*');
+    m_roll.Feed();
+}
+
+void CPrintouts::DamagedMemory(const std::vector<int>& lines) {
+    m_roll.Rule(L'*');
+    m_roll.Center(L"PAMIĘĆ FISKALNA USZKODZONA");
+    std::wstring numbers;
+    for (const int line : lines) numbers += (numbers.empty() ? L"" : L", ") + std::to_wstring(line);
+    m_roll.Line(L"Nieczytelne wiersze: " + numbers);
+    m_roll.Line(L"Pozostałe rekordy zachowano.");
     m_roll.Rule(L'*');
     m_roll.Feed();
 }

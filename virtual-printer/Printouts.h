@@ -25,7 +25,9 @@ public:
                         const PrinterState& state, const DateTime& now);
     void CashierReport(const CashierReportRequest& request, const PrinterState& state, const DateTime& now);
     void ShiftReport(const ShiftReportRequest& request, const PrinterState& state, const DateTime& now);
+    // `setAsideAs`: the unreadable RAM file, or empty when there was none.
     void RamClear(const std::wstring& setAsideAs, const DateTime& when);
+    void DamagedMemory(const std::vector<int>& lines);
 
 private:
     void Header(const wchar_t* title, const PrinterState& state, const DateTime& now);

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "Receipt.h"
+#include "Refusal.h"
 
 struct Payment {
     std::wstring label;   // "Karta visa"
@@ -45,5 +46,5 @@ struct Settlement {
 class CSettlement {
 public:
     // Checks that the total, the amount due, the payments and the change add up; 0 when they do.
-    static int Compute(const CReceipt& receipt, const SettlementInput& input, Settlement& out);
+    static Refusal Compute(const CReceipt& receipt, const SettlementInput& input, Settlement& out);
 };

@@ -37,7 +37,7 @@ void CStatusRecords::Older(const PrinterState& state, const StatusFlags& flags, 
     status.transactionActive = flags.receiptOpen ? 1 : 0;
     status.unread = 0;
     status.ramClears = static_cast<std::uint8_t>(std::min(state.ramClears, 255));
-    const DateTime last = state.records.empty() ? DateTime{2000, 0, 0} : state.records.back().when;
+    const DateTime& last = flags.lastRecord;
     status.lastRecordYear = CenturyYear(last.year);
     status.lastRecordMonth = static_cast<std::uint8_t>(last.month);
     status.lastRecordDay = static_cast<std::uint8_t>(last.day);

@@ -11,6 +11,7 @@ struct StatusFlags {
     int errorMode = 0;
     bool lastFailed = false;
     bool receiptOpen = false;
+    DateTime lastRecord{2000, 0, 0};   // the date of the newest fiscal memory record; zeros while there is none
 };
 
 // Fills the status records. The texts they point to belong to this object and stay valid

@@ -32,7 +32,10 @@ int CVirtualPrinter::LoggingStart(const char* fileName) {
 
 std::wstring CVirtualPrinter::RefusalText(int code) {
     std::lock_guard lock(m_mutex);
-    return std::wstring(vp::ErrorText(code)) + L" (kod " + std::to_wstring(code) + L")";
+    std::wstring text = vp::ErrorText(code);
+    const Refusal& last = m_link.LastRefusal();
+    if (last.code == code && !last.detail.empty()) text += L": " + last.detail;
+    return text + L" (kod " + std::to_wstring(code) + L")";
 }
 
 void CVirtualPrinter::LoadState() {
@@ -41,11 +44,15 @@ void CVirtualPrinter::LoadState() {
     m_home = home;
     m_stateLoaded = true;
     m_reader.Rewind();
-    if (const auto setAside = m_register.Load(m_home)) m_printouts.RamClear(*setAside, m_register.State().records.back().when);
+    const LoadNotice notice = m_register.Load(m_home);
+    if (!notice.damagedRecords.empty()) m_printouts.DamagedMemory(notice.damagedRecords);
+    if (notice.ramCleared) m_printouts.RamClear(notice.setAsideAs, m_register.Records().back().when);
 }
 
 StatusFlags CVirtualPrinter::Flags() const {
-    return StatusFlags{m_errorMode, m_link.LastFailed(), m_register.OpenReceipt() != nullptr};
+    StatusFlags flags{m_errorMode, m_link.LastFailed(), m_register.OpenReceipt() != nullptr};
+    if (!m_register.Records().empty()) flags.lastRecord = m_register.Records().back().when;
+    return flags;
 }
 
 int CVirtualPrinter::CashRegisterStatus(GetStatus_CashRegister_PARAMS* status) {
@@ -228,7 +235,7 @@ int CVirtualPrinter::PositionByDate(const MemoryPositionRequest& request) {
     return Exchange("LBFSTRQ25", request.fields, Need::kCurrentSet, [&](Answer&) -> Refusal {
         if (!request.present) return vp::kMissingArgument;
         if (request.refusal) return request.refusal;
-        m_reader.PositionAt(m_register.State().records, request.from);
+        m_reader.PositionAt(m_register.Records(), request.from);
         return {};
     });
 }
@@ -237,13 +244,13 @@ int CVirtualPrinter::PositionByNumber(std::int32_t recordNumber) {
     CRequestFields fields;
     fields.Number(recordNumber);
     return Exchange("LBFSTRQ26", fields, Need::kCurrentSet,
-                    [&](Answer&) { return m_reader.PositionAt(m_register.State().records, recordNumber); });
+                    [&](Answer&) { return m_reader.PositionAt(m_register.Records(), recordNumber); });
 }
 
 int CVirtualPrinter::ReadRecord(LBFSTRQ27_PARAMS* record, std::uint8_t* recordType) {
     return Exchange("LBFSTRQ27", {}, Need::kCurrentSet, [&](Answer& answer) -> Refusal {
         if (record == nullptr || recordType == nullptr) return vp::kMissingArgument;
-        m_reader.Read(m_register.State().records, *record, *recordType);
+        m_reader.Read(m_register.Records(), *record, *recordType);
         answer.push_back(std::to_string(*recordType));
         return {};
     });

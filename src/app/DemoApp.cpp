@@ -1,9 +1,9 @@
 #include "app/DemoApp.h"
 
-#include "device/Cp1250.h"
 #include "app/MainFrame.h"
-#include "app/MessageBoxes.h"
+#include "device/Cp1250.h"
 #include "device/ReservedRecord.h"
+#include "framework/MessageBoxes.h"
 #include "settings/CPortSettingsDialog.h"
 
 namespace {
@@ -54,11 +54,11 @@ CMainFrame* CDemoApp::Frame() const { return static_cast<CMainFrame*>(MainWindow
 int CDemoApp::BindDeviceLibrary() {
     m_hDeviceLibrary.reset(LoadDeviceLibrary());
     if (!m_hDeviceLibrary) {
-        ShowErrorBox(L"Nie załadowano BrivantServiceLibrary.dll");
+        fw::ShowErrorBox(L"Nie załadowano BrivantServiceLibrary.dll");
         return -1;
     }
     if (const auto missing = BindDeviceExports(m_hDeviceLibrary.get(), m_deviceFunctions)) {
-        ShowErrorBox(L"Nie znaleziono funkcji: " + FromCp1250(*missing));
+        fw::ShowErrorBox(L"Nie znaleziono funkcji: " + FromCp1250(*missing));
         return -1;
     }
     return 0;
@@ -83,7 +83,7 @@ HMODULE CDemoApp::LoadDeviceLibrary() {
 
 void CDemoApp::CreateMailslot() {
     m_hMailslot.reset(::CreateMailslotW(kMailslotName, 0, MAILSLOT_WAIT_FOREVER, nullptr));
-    if (!m_hMailslot) ShowInfoBox(L"Nie udało się utworzyć Mailslot-a\nNie będzie możliwy podgląd sekwencji");
+    if (!m_hMailslot) fw::ShowInfoBox(L"Nie udało się utworzyć Mailslot-a\nNie będzie możliwy podgląd sekwencji");
 }
 
 void CDemoApp::ReadConnectionSettings() {
@@ -106,12 +106,12 @@ bool CDemoApp::ConnectToPrinter() {
     for (;;) {
         m_deviceFunctions.Port_Close();
         while (!HasValidConnection()) {
-            if (!m_startupSettingsDialog) m_startupSettingsDialog = std::make_unique<CPortSettingsDialog>(*this);
+            if (!m_startupSettingsDialog) m_startupSettingsDialog = std::make_unique<CPortSettingsDialog>(Connection());
             if (m_startupSettingsDialog->DoModal(MainWindow()->Hwnd()) != IDOK) return false;
         }
         if (m_deviceFunctions.Port_Open(ToCp1250(m_strPortName).c_str(), m_nBaudRate) != 0) {
             ForgetConnection();
-            ShowErrorBox(L"Wystąpił błąd podczas otwierania portu");
+            fw::ShowErrorBox(L"Wystąpił błąd podczas otwierania portu");
             continue;
         }
         GetStatus_CashRegister_PARAMS status{};
@@ -140,7 +140,7 @@ bool CDemoApp::DetectCommandSet() {
         m_bNewCommandSet = 0;
         return true;
     }
-    ShowErrorBox(L"Nie udało się rozpoznać wersji urządzenia");
+    fw::ShowErrorBox(L"Nie udało się rozpoznać wersji urządzenia");
     return false;
 }
 
@@ -153,7 +153,7 @@ int CDemoApp::ExitInstance() {
 int CDemoApp::FreeDeviceLibrary() {
     if (!m_hDeviceLibrary) return 0;
     if (!::FreeLibrary(m_hDeviceLibrary.release())) {
-        ShowErrorBox(L"FreeLibrary nie powiodło się");
+        fw::ShowErrorBox(L"FreeLibrary nie powiodło się");
         return -1;
     }
     return 0;
@@ -165,8 +165,4 @@ void CDemoApp::SaveConnectionSettings() const {
     Profile().WriteString(kSettingsSection, L"Name", m_strPortName);
     Profile().WriteInt(kSettingsSection, L"Baud rate index", m_nBaudIndex + 1);
     Profile().WriteInt(kSettingsSection, L"Baud rate", m_nBaudRate);
-}
-
-void CDemoApp::ReportDeviceError(std::wstring_view title, int code) const {
-    m_deviceFunctions.ErrorMessage(ToCp1250(title).c_str(), code);
 }

@@ -6,8 +6,10 @@
 #include <string_view>
 
 #include "device/DeviceFunctionTable.h"
+#include "device/DeviceSession.h"
 #include "framework/Application.h"
 #include "framework/UniqueHandle.h"
+#include "settings/ConnectionValues.h"
 
 class CMainFrame;
 class CPortSettingsDialog;
@@ -45,11 +47,12 @@ public:
     int FreeDeviceLibrary();
 
     void SaveConnectionSettings() const;
-    // Reports a failed library call through the library's own error display.
-    void ReportDeviceError(std::wstring_view title, int code) const;
 
     CMainFrame* Frame() const;
-    const DeviceFunctionTable& Device() const noexcept { return m_deviceFunctions; }
+    // What the commands get of the printer: the function table, the command set and the error report.
+    const CDeviceSession& Session() const noexcept { return m_session; }
+    // What the settings dialog chooses into.
+    ConnectionValues Connection() noexcept { return {m_nPortIndex, m_strPortName, m_nBaudIndex, m_nBaudRate}; }
 
     int m_bNewCommandSet = 0;
     fw::CModule m_hDeviceLibrary;
@@ -72,9 +75,11 @@ public:
 
 private:
     static HMODULE LoadDeviceLibrary();
+    void ReportDeviceError(std::wstring_view title, int code) const { m_session.ReportDeviceError(title, code); }
     bool HasValidConnection() const noexcept { return m_nBaudIndex != -1 && m_nPortIndex != -1; }
     void ForgetConnection() noexcept { m_nBaudIndex = m_nPortIndex = -1; }
 
+    const CDeviceSession m_session{m_deviceFunctions, m_bNewCommandSet};
     // Constructed when start-up first needs it, kept for the rest of the run.
     std::unique_ptr<CPortSettingsDialog> m_startupSettingsDialog;
 };

@@ -84,7 +84,7 @@ void CMainFrame::TrimMenuToCommandSet() const {
 
 // A dialog of its own for this command alone; its result changes nothing else.
 void CMainFrame::OnPortSettings() {
-    CPortSettingsDialog dialog(m_app);
+    CPortSettingsDialog dialog(m_app.Connection());
     dialog.DoModal(Hwnd());
 }
 
@@ -93,45 +93,45 @@ void CMainFrame::OnSaveSettings() { m_app.SaveConnectionSettings(); }
 void CMainFrame::OnExit() { ::DestroyWindow(Hwnd()); }
 
 void CMainFrame::OnSnooper() {
-    if (m_app.m_hMailslot) CSnooperDialog::Open(m_app);
+    if (m_app.m_hMailslot) CSnooperDialog::Open(m_app.p_CSnooperDialog, m_app, m_app.m_hMailslot.get());
 }
 
-void CMainFrame::OnHeader() { CLBSETHDRdialog::Open(m_app); }
+void CMainFrame::OnHeader() { CLBSETHDRdialog::Open(m_app.p_CLBSETHDRdialog, m_app, m_app.Session()); }
 
-void CMainFrame::OnVatRates() { CLBSETPTUdialog::Open(m_app); }
+void CMainFrame::OnVatRates() { CLBSETPTUdialog::Open(m_app.p_CLBSETPTUdialog, m_app, m_app.Session()); }
 
-void CMainFrame::OnTransactionStart() { CLBTRSHDRdialog::Open(m_app); }
+void CMainFrame::OnTransactionStart() { CLBTRSHDRdialog::Open(m_app.p_CLBTRSHDRdialog, m_app, m_app.Session()); }
 
-void CMainFrame::OnTransactionLine() { CLBTRSLNdialog::Open(m_app); }
+void CMainFrame::OnTransactionLine() { CLBTRSLNdialog::Open(m_app.p_CLBTRSLNdialog, m_app, m_app.Session()); }
 
-void CMainFrame::OnDeposits() { CLBDEPdialog::Open(m_app); }
+void CMainFrame::OnDeposits() { CLBDEPdialog::Open(m_app.p_CLBDEPdialog, m_app, m_app.Session()); }
 
 void CMainFrame::OnTransactionEnd() {
     if (m_app.m_bNewCommandSet == 1)
-        CLBTRXEND1dialog::Open(m_app);
+        CLBTRXEND1dialog::Open(m_app.p_CLBTRXEND1dialog, m_app, m_app.Session());
     else
-        CLBTRXENDdialog::Open(m_app);
+        CLBTRXENDdialog::Open(m_app.p_CLBTRXENDdialog, m_app, m_app.Session());
 }
 
 void CMainFrame::OnLongStatus() {
-    if (m_app.m_bNewCommandSet == 1) CLBFSTRQrepDialog::Open(m_app);
+    if (m_app.m_bNewCommandSet == 1) CLBFSTRQrepDialog::Open(m_app.p_CLBFSTRQrepDialog, m_app, m_app.Session());
 }
 
 void CMainFrame::OnFiscalMemory() {
-    if (m_app.m_bNewCommandSet == 1) CLBFSTRQdialog::Open(m_app);
+    if (m_app.m_bNewCommandSet == 1) CLBFSTRQdialog::Open(m_app.p_CLBFSTRQdialog, m_app, m_app.Session());
 }
 
 // The report commands test nothing: on the older command set their menu is gone.
-void CMainFrame::OnDailyReport() { PrintDailyReport(m_app); }
+void CMainFrame::OnDailyReport() { PrintDailyReport(m_app.Session()); }
 
-void CMainFrame::OnDailyReportToday() { PrintDailyReportOfToday(m_app); }
+void CMainFrame::OnDailyReportToday() { PrintDailyReportOfToday(m_app.Session()); }
 
-void CMainFrame::OnPeriodicReportDates() { PrintPeriodicReportByDates(m_app); }
+void CMainFrame::OnPeriodicReportDates() { PrintPeriodicReportByDates(m_app.Session()); }
 
-void CMainFrame::OnPeriodicReportRecords() { PrintPeriodicReportByRecords(m_app); }
+void CMainFrame::OnPeriodicReportRecords() { PrintPeriodicReportByRecords(m_app.Session()); }
 
-void CMainFrame::OnCashierReport() { PrintCashierReport(m_app); }
+void CMainFrame::OnCashierReport() { PrintCashierReport(m_app.Session()); }
 
-void CMainFrame::OnFormPrintout() { PrintFormPrintoutSample(m_app); }
+void CMainFrame::OnFormPrintout() { PrintFormPrintoutSample(m_app.Session()); }
 
 void CMainFrame::OnHelp() { m_app.OnHelp(); }

@@ -63,7 +63,10 @@ void CApplication::OnHelp() const {
 
 int CApplication::ExitInstance() { return m_exitCode; }
 
-void CApplication::SetMainWindow(std::unique_ptr<CFrameWindow> window) { m_mainWindow = std::move(window); }
+void CApplication::SetMainWindow(std::unique_ptr<CFrameWindow> window) {
+    m_mainWindow = std::move(window);
+    if (m_mainWindow) m_mainWindow->EndRunOnDestroy();
+}
 
 void CApplication::DestroyMainWindow() {
     if (m_mainWindow && m_mainWindow->Hwnd()) ::DestroyWindow(m_mainWindow->Hwnd());

@@ -2,8 +2,6 @@
 
 #include <string>
 
-#include "framework/Application.h"
-
 namespace fw {
 
 bool CFrameWindow::LoadFrame(UINT resourceId) {
@@ -48,7 +46,7 @@ LRESULT CFrameWindow::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
         if (OnCmdMsg(LOWORD(wParam), HIWORD(wParam))) return 0;
         break;
     case WM_DESTROY:
-        if (CApplication::Current() && CApplication::Current()->MainWindow() == this) ::PostQuitMessage(0);
+        if (m_endsRun) ::PostQuitMessage(0);
         break;
     default:
         break;

@@ -14,6 +14,8 @@ public:
 
     bool LoadFrame(UINT resourceId);
     HACCEL Accelerators() const noexcept { return m_accelerators; }
+    // Set on the application's main window: destroying it ends the message loop.
+    void EndRunOnDestroy() noexcept { m_endsRun = true; }
 
 protected:
     // Return -1 to fail the creation.
@@ -28,6 +30,7 @@ private:
     void SizePaneToClient();
 
     HACCEL m_accelerators = nullptr;
+    bool m_endsRun = false;
 };
 
 }  // namespace fw

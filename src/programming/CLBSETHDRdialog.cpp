@@ -63,6 +63,6 @@ void CLBSETHDRdialog::OnSend() {
     s_header = ToCp1250(m_edHeader.Text());
     std::erase(s_header, '\n');
 
-    const int result = m_app.Device().LBSETHDR(s_header.c_str(), s_registerNoArg, s_cashierArg);
-    if (result != 0) m_app.ReportDeviceError(L"LBSETHDR !", result);
+    const int result = m_session.Device().LBSETHDR(s_header.c_str(), s_registerNoArg, s_cashierArg);
+    if (result != 0) m_session.ReportDeviceError(L"LBSETHDR !", result);
 }

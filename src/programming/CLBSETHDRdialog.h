@@ -1,4 +1,5 @@
 #pragma once
+#include "device/DeviceSession.h"
 #include "framework/Button.h"
 #include "routing/CommandDialog.h"
 
@@ -6,12 +7,11 @@
 class CLBSETHDRdialog final : public CCommandDialog<CLBSETHDRdialog> {
 public:
     static constexpr UINT kTemplateId = 138;
-    static constexpr auto kAppPointer = &CDemoApp::p_CLBSETHDRdialog;
     static constexpr const wchar_t* kNewFailedText = L"new CLBSETHDRdialog failed !";
     static constexpr const wchar_t* kCreateFailedText = L"p_CLBSETHDRdialog->Create() failed !";
     static const fw::MessageMap<CLBSETHDRdialog> kMessages;
 
-    explicit CLBSETHDRdialog(CDemoApp& app) noexcept : CCommandDialog(app) {}
+    explicit CLBSETHDRdialog(const CDeviceSession& session) noexcept : m_session(session) {}
 
 private:
     bool OnInitDialog() override;
@@ -26,4 +26,5 @@ private:
     fw::CControl m_edCashier;
     fw::CControl m_edRegisterNo;
     fw::CButton m_chkRegister;
+    const CDeviceSession& m_session;
 };

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <string>
 
-#include "device/Cp1250.h"
-#include "app/MessageBoxes.h"
 #include "device/CenturyYear.h"
+#include "device/Cp1250.h"
+#include "framework/MessageBoxes.h"
 #include "resources/resource.h"
 
 namespace {
@@ -90,10 +90,10 @@ void CLBSETPTUdialog::OnDefaults() {
     OnRegisterOnClicked();
 
     LBSENDCK_PARAMS clock{};
-    const int result = m_app.Device().LBSENDCK(&clock);
+    const int result = m_session.Device().LBSENDCK(&clock);
     if (result != 0) {
         m_chkDate.SetChecked(false);
-        m_app.ReportDeviceError(L"LBSENDCK !", result);
+        m_session.ReportDeviceError(L"LBSENDCK !", result);
     } else {
         m_chkDate.SetChecked(true);
         SYSTEMTIME date{};
@@ -165,7 +165,7 @@ void CLBSETPTUdialog::OnSend() {
         const auto picked = m_dtDate.Time();
         const auto year = picked ? CenturyByteOfFullYear(picked->wYear) : std::nullopt;
         if (!year) {
-            ShowWarningBox(kCenturyRangeWarning);
+            fw::ShowWarningBox(kCenturyRangeWarning);
             return;
         }
         s_date = *picked;
@@ -187,6 +187,6 @@ void CLBSETPTUdialog::OnSend() {
     s_params.count = static_cast<std::uint8_t>(count);
     s_params.rates = s_entries;
 
-    const int result = m_app.Device().LBSETPTU(&s_params);
-    if (result != 0) m_app.ReportDeviceError(L"LBSETPTU !", result);
+    const int result = m_session.Device().LBSETPTU(&s_params);
+    if (result != 0) m_session.ReportDeviceError(L"LBSETPTU !", result);
 }

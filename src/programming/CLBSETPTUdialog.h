@@ -1,6 +1,7 @@
 #pragma once
 #include <array>
 
+#include "device/DeviceSession.h"
 #include "framework/Button.h"
 #include "framework/DatePicker.h"
 #include "framework/UpDown.h"
@@ -10,13 +11,12 @@
 class CLBSETPTUdialog final : public CCommandDialog<CLBSETPTUdialog> {
 public:
     static constexpr UINT kTemplateId = 137;
-    static constexpr auto kAppPointer = &CDemoApp::p_CLBSETPTUdialog;
     static constexpr const wchar_t* kNewFailedText = L"new CLBSETPTUdialog failed !";
     static constexpr const wchar_t* kCreateFailedText = L"p_CLBSETPTUdialog->Create() failed !";
     static const fw::MessageMap<CLBSETPTUdialog> kMessages;
     static constexpr int kRateCount = 7;
 
-    explicit CLBSETPTUdialog(CDemoApp& app) noexcept : CCommandDialog(app) {}
+    explicit CLBSETPTUdialog(const CDeviceSession& session) noexcept : m_session(session) {}
 
 private:
     bool OnInitDialog() override;
@@ -48,4 +48,5 @@ private:
     std::array<fw::CControl, kRateCount> m_stRateLabels;
     std::array<fw::CButton, kRateCount> m_chkExempt;
     std::array<fw::CControl, kRateCount> m_edRates;
+    const CDeviceSession& m_session;
 };

@@ -1,6 +1,6 @@
 #pragma once
 
-class CDemoApp;
+class CDeviceSession;
 
 // "Kasjera": the report of a sample cashier's shift.
-void PrintCashierReport(const CDemoApp& app);
+void PrintCashierReport(const CDeviceSession& session);

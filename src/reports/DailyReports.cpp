@@ -1,27 +1,27 @@
 #include "reports/DailyReports.h"
 
-#include "app/DemoApp.h"
+#include "device/DeviceSession.h"
 #include "reports/PrinterClock.h"
 #include "reports/ReportSample.h"
 
-void PrintDailyReport(const CDemoApp& app) {
+void PrintDailyReport(const CDeviceSession& session) {
     // Without the date flag the date bytes mean nothing; they stay 0.
     static LBDAYREP_PARAMS s_params{};
     s_params.dateFlag = 0;
     s_params.registerNo = kSampleRegisterNo;
     s_params.cashier = kSampleCashier;
-    if (const int result = app.Device().LBDAYREP(&s_params); result != 0) app.ReportDeviceError(L"LBDAYREP", result);
+    if (const int result = session.Device().LBDAYREP(&s_params); result != 0) session.ReportDeviceError(L"LBDAYREP", result);
 }
 
-void PrintDailyReportOfToday(const CDemoApp& app) {
+void PrintDailyReportOfToday(const CDeviceSession& session) {
     static LBSENDCK_PARAMS s_clock{};
     static LBDAYREP_PARAMS s_params{};
-    if (!ReadPrinterClock(app, s_clock)) return;
+    if (!ReadPrinterClock(session, s_clock)) return;
     s_params.dateFlag = 1;
     s_params.year = s_clock.year;
     s_params.month = s_clock.month;
     s_params.day = s_clock.day;
     s_params.registerNo = kSampleRegisterNo;
     s_params.cashier = kSampleCashier;
-    if (const int result = app.Device().LBDAYREP(&s_params); result != 0) app.ReportDeviceError(L"LBDAYREP", result);
+    if (const int result = session.Device().LBDAYREP(&s_params); result != 0) session.ReportDeviceError(L"LBDAYREP", result);
 }

@@ -3,8 +3,8 @@
 #include <cstdint>
 #include <iterator>
 
-#include "app/DemoApp.h"
 #include "device/DeviceRecords.h"
+#include "device/DeviceSession.h"
 #include "reports/ReportSample.h"
 #include "sale/PaymentKind.h"
 
@@ -16,7 +16,7 @@ constexpr LB_VALUE Value(const char* text) { return LB_VALUE{0, text}; }
 
 // The lists belong together by position: payment i has kind i, name i and amount i. Every
 // list lives as long as the record, so no pointer in it is ever left dangling.
-void PrintFormPrintoutSample(const CDemoApp& app) {
+void PrintFormPrintoutSample(const CDeviceSession& session) {
     static const std::uint8_t s_paymentKinds[] = {kPaymentCard, kPaymentCheque};
     static const char* const s_paymentNames[] = {"Karta1", "Czek1"};
     static const LB_VALUE s_paymentAmounts[] = {Value("3.14"), Value("6.67")};
@@ -55,6 +55,6 @@ void PrintFormPrintoutSample(const CDemoApp& app) {
     s_params.number2 = 13;
     s_params.number3 = 14;
 
-    const int result = app.Device().LBCSHREP2(&s_params);
-    if (result != 0) app.ReportDeviceError(L"LBCSHREP2", result);
+    const int result = session.Device().LBCSHREP2(&s_params);
+    if (result != 0) session.ReportDeviceError(L"LBCSHREP2", result);
 }

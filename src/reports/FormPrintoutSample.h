@@ -1,6 +1,6 @@
 #pragma once
 
-class CDemoApp;
+class CDeviceSession;
 
 // Prints the sample cashier shift report: one LBCSHREP2 call with fixed sample values.
-void PrintFormPrintoutSample(const CDemoApp& app);
+void PrintFormPrintoutSample(const CDeviceSession& session);

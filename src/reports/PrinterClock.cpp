@@ -1,9 +1,9 @@
 #include "reports/PrinterClock.h"
 
-#include "app/DemoApp.h"
+#include "device/DeviceSession.h"
 
-bool ReadPrinterClock(const CDemoApp& app, LBSENDCK_PARAMS& clock) {
-    const int result = app.Device().LBSENDCK(&clock);
-    if (result != 0) app.ReportDeviceError(L"LBSENDCK", result);
+bool ReadPrinterClock(const CDeviceSession& session, LBSENDCK_PARAMS& clock) {
+    const int result = session.Device().LBSENDCK(&clock);
+    if (result != 0) session.ReportDeviceError(L"LBSENDCK", result);
     return result == 0;
 }

@@ -1,38 +1,43 @@
 #pragma once
 #include <new>
+#include <utility>
 
-#include "app/DemoApp.h"
-#include "app/MainFrame.h"
+#include "framework/Application.h"
 #include "framework/DialogBase.h"
+#include "framework/FrameWindow.h"
 
-// A modeless command dialog of the main window: at most one instance of T exists, held in
-// CDemoApp (T::kAppPointer). T also names its template (T::kTemplateId) and the two failure
-// texts of its opening (T::kNewFailedText, T::kCreateFailedText).
+// A modeless command dialog of the main window: at most one instance of T exists, held in a
+// slot that the opener owns and the dialog clears when its window is gone. T names its
+// template (T::kTemplateId) and the two failure texts of its opening (T::kNewFailedText,
+// T::kCreateFailedText).
 template <class T>
 class CCommandDialog : public fw::CDialogBase<T> {
 public:
-    // Opens the dialog, or brings the open one to the front as it is.
-    static void Open(CDemoApp& app) {
-        T*& open = app.*T::kAppPointer;
-        if (open) {
-            ::SetActiveWindow(open->Hwnd());
+    // Opens the dialog into `slot`, owned by the application's main window, or brings the open
+    // one to the front as it is. `args` go to T's constructor; a failure shows the
+    // application's message box.
+    template <class... Args>
+    static void Open(T*& slot, const fw::CApplication& app, Args&&... args) {
+        if (slot) {
+            ::SetActiveWindow(slot->Hwnd());
             return;
         }
-        open = new (std::nothrow) T(app);
-        if (!open) {
+        slot = new (std::nothrow) T(std::forward<Args>(args)...);
+        if (!slot) {
             app.AppMessageBox(T::kNewFailedText);
             return;
         }
-        if (!open->Create(app.MainWindow()->Hwnd())) {
-            delete std::exchange(open, nullptr);
+        slot->m_slot = &slot;
+        if (!slot->Create(app.MainWindow()->Hwnd())) {
+            delete std::exchange(slot, nullptr);
             app.AppMessageBox(T::kCreateFailedText);
             return;
         }
-        ::ShowWindow(open->Hwnd(), SW_SHOW);
+        ::ShowWindow(slot->Hwnd(), SW_SHOW);
     }
 
 protected:
-    explicit CCommandDialog(CDemoApp& app) noexcept : fw::CDialogBase<T>(T::kTemplateId), m_app(app) {}
+    CCommandDialog() noexcept : fw::CDialogBase<T>(T::kTemplateId) {}
 
     // Disables and hides "CAN": Enter and Esc then do nothing, and the dialog closes only
     // through "Koniec".
@@ -57,9 +62,10 @@ protected:
 
     // The window is gone: forget this instance and free it.
     void PostNcDestroy() override {
-        m_app.*T::kAppPointer = nullptr;
+        if (m_slot) *m_slot = nullptr;
         delete static_cast<T*>(this);
     }
 
-    CDemoApp& m_app;
+private:
+    T** m_slot = nullptr;
 };

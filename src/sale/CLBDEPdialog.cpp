@@ -71,11 +71,11 @@ void CLBDEPdialog::OnSend() {
     // Filled, so that a library that reads a fifth field finds whether the optional ones are in use.
     s_record.optionalFields = optional ? 1 : 0;
 
-    const DeviceFunctionTable& device = m_app.Device();
+    const DeviceFunctionTable& device = m_session.Device();
     const device::LBDEPFn send = m_bStorno == 0 ? (m_nDirection == kTaken ? device.LBDEP_P : device.LBDEP_M)
                                                 : (m_nDirection == kTaken ? device.LBDEPSTR_P : device.LBDEPSTR_M);
     const int result = send(&params);
-    if (result != 0) m_app.ReportDeviceError(L"LBDEP !", result);
+    if (result != 0) m_session.ReportDeviceError(L"LBDEP !", result);
 }
 
 // The amount has no default: it shows the amount of the last send.

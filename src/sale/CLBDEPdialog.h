@@ -1,6 +1,7 @@
 #pragma once
 #include <string>
 
+#include "device/DeviceSession.h"
 #include "framework/Button.h"
 #include "routing/CommandDialog.h"
 
@@ -8,12 +9,11 @@
 class CLBDEPdialog final : public CCommandDialog<CLBDEPdialog> {
 public:
     static constexpr UINT kTemplateId = 141;
-    static constexpr auto kAppPointer = &CDemoApp::p_CLBDEPdialog;
     static constexpr const wchar_t* kNewFailedText = L"new p_CLBDEPdialog failed !";
     static constexpr const wchar_t* kCreateFailedText = L"p_CLBDEPdialog->Create() failed !";
     static const fw::MessageMap<CLBDEPdialog> kMessages;
 
-    explicit CLBDEPdialog(CDemoApp& app) noexcept : CCommandDialog(app) {}
+    explicit CLBDEPdialog(const CDeviceSession& session) noexcept : m_session(session) {}
 
 private:
     bool OnInitDialog() override;
@@ -33,4 +33,5 @@ private:
     int m_bStorno = 0;
     std::wstring m_strAmount;
     int m_nDirection = -1;   // radio group: 0 "Pobrana", 1 "Zwrócona", -1 neither
+    const CDeviceSession& m_session;
 };

@@ -1,7 +1,7 @@
 #include "sale/CLBTRSHDRdialog.h"
 
-#include "app/MessageBoxes.h"
 #include "device/ScanDecimal.h"
+#include "framework/MessageBoxes.h"
 #include "resources/resource.h"
 
 namespace {
@@ -37,13 +37,13 @@ void CLBTRSHDRdialog::OnSend() {
         // The typed text, not the spin position: the operator may type past the range.
         const auto typed = ScanDecimal(m_edLines.Text());
         if (!typed || *typed < kMinLines || *typed > kMaxLines) {
-            ShowWarningBox(L"Numery linii powinny być z zakresu 1-80");
+            fw::ShowWarningBox(L"Numery linii powinny być z zakresu 1-80");
             return;
         }
         lineCount = static_cast<std::uint8_t>(*typed);
     }
-    const int result = m_app.Device().LBTRSHDR(lineCount);
-    if (result != 0) m_app.ReportDeviceError(L"LBTRSHDR !", result);
+    const int result = m_session.Device().LBTRSHDR(lineCount);
+    if (result != 0) m_session.ReportDeviceError(L"LBTRSHDR !", result);
 }
 
 void CLBTRSHDRdialog::OnOnLineClicked() {

@@ -1,4 +1,5 @@
 #pragma once
+#include "device/DeviceSession.h"
 #include "framework/Button.h"
 #include "framework/UpDown.h"
 #include "routing/CommandDialog.h"
@@ -7,12 +8,11 @@
 class CLBTRSHDRdialog final : public CCommandDialog<CLBTRSHDRdialog> {
 public:
     static constexpr UINT kTemplateId = 132;
-    static constexpr auto kAppPointer = &CDemoApp::p_CLBTRSHDRdialog;
     static constexpr const wchar_t* kNewFailedText = L"new CLBTRSHDRdialog failed !";
     static constexpr const wchar_t* kCreateFailedText = L"p_CLBTRSHDRdialog->Create() failed !";
     static const fw::MessageMap<CLBTRSHDRdialog> kMessages;
 
-    explicit CLBTRSHDRdialog(CDemoApp& app) noexcept : CCommandDialog(app) {}
+    explicit CLBTRSHDRdialog(const CDeviceSession& session) noexcept : m_session(session) {}
 
 private:
     bool OnInitDialog() override;
@@ -25,4 +25,5 @@ private:
     fw::CUpDown m_spinLines;
     fw::CControl m_stLinesLabel;
     bool m_bLinesEnabled = false;
+    const CDeviceSession& m_session;
 };

@@ -124,9 +124,9 @@ void CLBTRSLNdialog::OnSend() {
     s_params.gross = {0, s_texts[kGross].c_str()};
     s_params.discountValue = {0, s_texts[kDiscountValue].c_str()};
 
-    const DeviceFunctionTable& device = m_app.Device();
-    const int result = m_app.m_bNewCommandSet != 0 ? device.LBTRSLN(&s_params) : device.O_LBTRSLN(&s_params);
-    if (result != 0) m_app.ReportDeviceError(L"LBTRSLN !", result);
+    const DeviceFunctionTable& device = m_session.Device();
+    const int result = m_session.NewCommandSet() ? device.LBTRSLN(&s_params) : device.O_LBTRSLN(&s_params);
+    if (result != 0) m_session.ReportDeviceError(L"LBTRSLN !", result);
 }
 
 void CLBTRSLNdialog::AddListRow(int lineNo) const {

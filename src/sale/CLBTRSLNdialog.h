@@ -1,4 +1,5 @@
 #pragma once
+#include "device/DeviceSession.h"
 #include "framework/Button.h"
 #include "framework/ComboBox.h"
 #include "framework/ListView.h"
@@ -8,12 +9,11 @@
 class CLBTRSLNdialog final : public CCommandDialog<CLBTRSLNdialog> {
 public:
     static constexpr UINT kTemplateId = 133;
-    static constexpr auto kAppPointer = &CDemoApp::p_CLBTRSLNdialog;
     static constexpr const wchar_t* kNewFailedText = L"new CLBTRSLNdialog failed !";
     static constexpr const wchar_t* kCreateFailedText = L"p_CLBTRSLNdialog->Create() failed !";
     static const fw::MessageMap<CLBTRSLNdialog> kMessages;
 
-    explicit CLBTRSLNdialog(CDemoApp& app) noexcept : CCommandDialog(app) {}
+    explicit CLBTRSLNdialog(const CDeviceSession& session) noexcept : m_session(session) {}
 
 private:
     bool OnInitDialog() override;
@@ -42,4 +42,5 @@ private:
     bool m_bDiscount = false;
     int m_nRowCount = 0;      // rows in the list: also where the next row goes
     int m_nNextLineNo = 1;    // not bounded: the record carries its low 8 bits
+    const CDeviceSession& m_session;
 };

@@ -96,11 +96,11 @@ const fw::MessageMap<CLBTRXEND1dialog> CLBTRXEND1dialog::kMessages{
     .notifications = {{IDC_LBTRXEND1_LINE_COUNT_SPIN, UDN_DELTAPOS, &CLBTRXEND1dialog::OnLinesDeltaPos}},
 };
 
-CLBTRXEND1dialog::CLBTRXEND1dialog(CDemoApp& app) noexcept
-    : CCommandDialog(app),
-      m_payments(kPaymentIds, kMaxPayments),
+CLBTRXEND1dialog::CLBTRXEND1dialog(const CDeviceSession& session) noexcept
+    : m_payments(kPaymentIds, kMaxPayments),
       m_depositsTaken(kTakenIds, kMaxDeposits),
-      m_depositsReturned(kReturnedIds, kMaxDeposits) {}
+      m_depositsReturned(kReturnedIds, kMaxDeposits),
+      m_session(session) {}
 
 // "CAN" stays enabled: Enter outside a push button, and Esc, close the dialog.
 bool CLBTRXEND1dialog::OnInitDialog() {
@@ -269,8 +269,8 @@ void CLBTRXEND1dialog::OnSend() {
     // The library may hold on to the record and everything it points to until the next confirm,
     // also after this dialog is gone.
     static CTransactionEndRecord s_record;
-    const int result = m_app.Device().LBTRXEND1(&s_record.Build(ReadTransactionEnd()));
-    if (result != 0) m_app.ReportDeviceError(L"LBTRXEND1 !", result);
+    const int result = m_session.Device().LBTRXEND1(&s_record.Build(ReadTransactionEnd()));
+    if (result != 0) m_session.ReportDeviceError(L"LBTRXEND1 !", result);
 }
 
 // Empty texts are sent as they stand.
@@ -279,6 +279,6 @@ void CLBTRXEND1dialog::OnCancelTransaction() {
     static std::string s_cashier;
     s_registerNo = ToCp1250(m_edRegisterNo.Text());
     s_cashier = ToCp1250(m_edCashier.Text());
-    const int result = m_app.Device().LBTREXITCAN(s_registerNo.c_str(), s_cashier.c_str());
-    if (result != 0) m_app.ReportDeviceError(L"LBTREXITCAN !", result);
+    const int result = m_session.Device().LBTREXITCAN(s_registerNo.c_str(), s_cashier.c_str());
+    if (result != 0) m_session.ReportDeviceError(L"LBTREXITCAN !", result);
 }

@@ -1,4 +1,5 @@
 #pragma once
+#include "device/DeviceSession.h"
 #include "framework/Button.h"
 #include "framework/ComboBox.h"
 #include "framework/UpDown.h"
@@ -10,13 +11,12 @@
 class CLBTRXEND1dialog final : public CCommandDialog<CLBTRXEND1dialog> {
 public:
     static constexpr UINT kTemplateId = 130;
-    static constexpr auto kAppPointer = &CDemoApp::p_CLBTRXEND1dialog;
     static constexpr const wchar_t* kNewFailedText = L"new CLBTRXEND1dialog failed !";
     static constexpr const wchar_t* kCreateFailedText = L"p_CLBTRXEND1dialog->Create() failed !";
     static constexpr int kMaxPayments = 5;
     static const fw::MessageMap<CLBTRXEND1dialog> kMessages;
 
-    explicit CLBTRXEND1dialog(CDemoApp& app) noexcept;
+    explicit CLBTRXEND1dialog(const CDeviceSession& session) noexcept;
 
 private:
     bool OnInitDialog() override;
@@ -67,4 +67,5 @@ private:
     int m_nPaymentCount = 0;
     int m_nDepositTakenCount = 0;     // bounded by the record's count byte
     int m_nDepositReturnedCount = 0;
+    const CDeviceSession& m_session;
 };

@@ -152,8 +152,8 @@ void CLBTRXENDdialog::OnSend() {
     s_params.fixed1 = 0;
     s_params.fixed2 = 1;
 
-    const int result = m_app.Device().O_LBTRXEND(&s_params);
-    if (result != 0) m_app.ReportDeviceError(L"LBTRXEND !", result);
+    const int result = m_session.Device().O_LBTRXEND(&s_params);
+    if (result != 0) m_session.ReportDeviceError(L"LBTRXEND !", result);
 }
 
 // The spin position is left as it is.
@@ -207,8 +207,8 @@ LRESULT CLBTRXENDdialog::OnLinesDeltaPos(NMHDR& header) {
 }
 
 void CLBTRXENDdialog::OnCancelTransaction() {
-    const int result = m_app.Device().O_LBTREXIT();
-    if (result != 0) m_app.ReportDeviceError(L"O_LBTREXIT!", result);
+    const int result = m_session.Device().O_LBTREXIT();
+    if (result != 0) m_session.ReportDeviceError(L"O_LBTREXIT!", result);
 }
 
 void CLBTRXENDdialog::EnableLineEdits(int n) {

@@ -1,6 +1,7 @@
 #pragma once
 #include <array>
 
+#include "device/DeviceSession.h"
 #include "framework/Button.h"
 #include "framework/UpDown.h"
 #include "routing/CommandDialog.h"
@@ -10,13 +11,12 @@
 class CLBTRXENDdialog final : public CCommandDialog<CLBTRXENDdialog> {
 public:
     static constexpr UINT kTemplateId = 131;
-    static constexpr auto kAppPointer = &CDemoApp::p_CLBTRXENDdialog;
     static constexpr const wchar_t* kNewFailedText = L"new CLBTRXENDdialog failed !";
     static constexpr const wchar_t* kCreateFailedText = L"p_CLBTRXENDdialog->Create() failed !";
     static const fw::MessageMap<CLBTRXENDdialog> kMessages;
     static constexpr int kLineCount = 5;
 
-    explicit CLBTRXENDdialog(CDemoApp& app) noexcept : CCommandDialog(app) {}
+    explicit CLBTRXENDdialog(const CDeviceSession& session) noexcept : m_session(session) {}
 
 private:
     bool OnInitDialog() override;
@@ -64,4 +64,5 @@ private:
     fw::CControl m_edPaid;
     COlderTransactionEndPart m_change;
     fw::CControl m_edChange;
+    const CDeviceSession& m_session;
 };

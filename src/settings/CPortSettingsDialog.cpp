@@ -1,6 +1,5 @@
 #include "settings/CPortSettingsDialog.h"
 
-#include "app/DemoApp.h"
 #include "device/ScanDecimal.h"
 #include "resources/resource.h"
 
@@ -18,8 +17,8 @@ bool CPortSettingsDialog::OnInitDialog() {
     m_cbBaudRate.Attach(Item(IDC_PORT_SETTINGS_BAUD_RATE));
     for (const wchar_t* port : kPorts) m_cbPort.AddString(port);
     for (const wchar_t* rate : kBaudRates) m_cbBaudRate.AddString(rate);
-    if (m_app.m_nBaudIndex != -1) m_cbBaudRate.SetCurSel(m_app.m_nBaudIndex);
-    if (m_app.m_nPortIndex != -1) m_cbPort.SetCurSel(m_app.m_nPortIndex);
+    if (m_connection.baudIndex != -1) m_cbBaudRate.SetCurSel(m_connection.baudIndex);
+    if (m_connection.portIndex != -1) m_cbPort.SetCurSel(m_connection.portIndex);
     return true;
 }
 
@@ -31,12 +30,12 @@ void CPortSettingsDialog::OnOK() {
         // rate is never left undefined.
         const std::wstring typed = m_cbBaudRate.Text().substr(0, kBaudTextLimit);
         const auto rate = ScanDecimal(typed);
-        m_app.m_nBaudIndex = baudIndex;
-        m_app.m_nBaudRate = rate ? *rate : ScanDecimal(m_cbBaudRate.ItemText(baudIndex)).value_or(-1);
+        m_connection.baudIndex = baudIndex;
+        m_connection.baudRate = rate ? *rate : ScanDecimal(m_cbBaudRate.ItemText(baudIndex)).value_or(-1);
     }
     if (portIndex != -1) {
-        m_app.m_nPortIndex = portIndex;
-        m_app.m_strPortName = m_cbPort.Text();
+        m_connection.portIndex = portIndex;
+        m_connection.portName = m_cbPort.Text();
     }
     EndDialog(IDOK);
 }

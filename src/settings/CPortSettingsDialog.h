@@ -1,22 +1,22 @@
 #pragma once
 #include "framework/ComboBox.h"
 #include "framework/DialogBase.h"
+#include "settings/ConnectionValues.h"
 
-class CDemoApp;
-
-// The port and the baud rate, chosen into CDemoApp; shown modally.
+// The port and the baud rate, chosen into the values it is given; shown modally.
 class CPortSettingsDialog final : public fw::CDialogBase<CPortSettingsDialog> {
 public:
     static constexpr UINT kTemplateId = 135;
     static const fw::MessageMap<CPortSettingsDialog> kMessages;
 
-    explicit CPortSettingsDialog(CDemoApp& app) noexcept : fw::CDialogBase<CPortSettingsDialog>(kTemplateId), m_app(app) {}
+    explicit CPortSettingsDialog(ConnectionValues connection) noexcept
+        : fw::CDialogBase<CPortSettingsDialog>(kTemplateId), m_connection(connection) {}
 
 private:
     bool OnInitDialog() override;
     void OnOK() override;
 
-    CDemoApp& m_app;
+    ConnectionValues m_connection;
     fw::CComboBox m_cbPort;
     fw::CComboBox m_cbBaudRate;
 };

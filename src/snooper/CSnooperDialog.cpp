@@ -17,7 +17,6 @@ const fw::MessageMap<CSnooperDialog> CSnooperDialog::kMessages{};
 bool CSnooperDialog::OnInitDialog() {
     m_list.Attach(Item(IDC_SNOOPER_LINES));
     m_nLines = 0;
-    m_hSlot = m_app.m_hMailslot.get();
     m_lines.SetTarget(Hwnd(), kLinesWaitingMessage);
     m_pReader = std::make_unique<CSnooperReader>(m_hSlot, m_lines);
     if (m_pReader->Start()) return true;

@@ -11,13 +11,13 @@
 class CSnooperDialog final : public CCommandDialog<CSnooperDialog> {
 public:
     static constexpr UINT kTemplateId = 143;
-    static constexpr auto kAppPointer = &CDemoApp::p_CSnooperDialog;
     static constexpr const wchar_t* kNewFailedText = L"new CSnooperDialog failed !";
     static constexpr const wchar_t* kCreateFailedText = L"p_CSnooperDialog->Create() failed !";
     static constexpr int kMaxLines = 500;
     static const fw::MessageMap<CSnooperDialog> kMessages;
 
-    explicit CSnooperDialog(CDemoApp& app) noexcept : CCommandDialog(app) {}
+    // Reads the mailslot that the application created at start-up.
+    explicit CSnooperDialog(HANDLE mailslot) noexcept : m_hSlot(mailslot) {}
 
 private:
     bool OnInitDialog() override;

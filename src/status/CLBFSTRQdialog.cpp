@@ -1,9 +1,9 @@
 #include "status/CLBFSTRQdialog.h"
 
 #include "device/CenturyYear.h"
-#include "app/MessageBoxes.h"
 #include "device/ReservedRecord.h"
 #include "device/ScanDecimal.h"
+#include "framework/MessageBoxes.h"
 #include "resources/resource.h"
 #include "status/FiscalRecordNodes.h"
 
@@ -44,11 +44,11 @@ void CLBFSTRQdialog::OnRead() {
 
     if (!(m_rbDate.IsChecked() ? PositionByDate() : PositionByNumber())) return;
     m_tvRecords.DeleteAllItems();
-    const device::LBFSTRQ27Fn readRecord = m_app.Device().LBFSTRQ27;
+    const device::LBFSTRQ27Fn readRecord = m_session.Device().LBFSTRQ27;
     for (;;) {
         const int result = readRecord(&s_buffer.params, &s_recordType);
         if (result != 0) {
-            m_app.ReportDeviceError(L"LBFSTRQ27 !", result);
+            m_session.ReportDeviceError(L"LBFSTRQ27 !", result);
             return;
         }
         if (s_recordType == kEndOfRecords) return;
@@ -62,9 +62,9 @@ void CLBFSTRQdialog::OnRead() {
 bool CLBFSTRQdialog::PositionByNumber() const {
     const auto number = ScanDecimal(m_edNumber.Text());
     if (!number) return true;
-    const int result = m_app.Device().LBFSTRQ26(*number);
+    const int result = m_session.Device().LBFSTRQ26(*number);
     if (result != 0) {
-        m_app.ReportDeviceError(L"LBFSTRQ26 !", result);
+        m_session.ReportDeviceError(L"LBFSTRQ26 !", result);
         return false;
     }
     return true;
@@ -76,7 +76,7 @@ bool CLBFSTRQdialog::PositionByDate() const {
     const auto date = m_dtDate.Time();
     const auto year = date ? CenturyByteOfFullYear(date->wYear) : std::nullopt;
     if (!year) {
-        ShowWarningBox(kCenturyRangeWarning);
+        fw::ShowWarningBox(kCenturyRangeWarning);
         return false;
     }
     const SYSTEMTIME time = m_dtTime.Time().value_or(SYSTEMTIME{});
@@ -87,9 +87,9 @@ bool CLBFSTRQdialog::PositionByDate() const {
     s_from.hour = static_cast<std::uint8_t>(time.wHour);
     s_from.minute = static_cast<std::uint8_t>(time.wMinute);
     s_from.second = static_cast<std::uint8_t>(time.wSecond);
-    const int result = m_app.Device().LBFSTRQ25(&s_from);
+    const int result = m_session.Device().LBFSTRQ25(&s_from);
     if (result != 0) {
-        m_app.ReportDeviceError(L"LBFSTRQ25 !", result);
+        m_session.ReportDeviceError(L"LBFSTRQ25 !", result);
         return false;
     }
     return true;

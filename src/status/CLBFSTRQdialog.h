@@ -1,4 +1,5 @@
 #pragma once
+#include "device/DeviceSession.h"
 #include "framework/Button.h"
 #include "framework/DatePicker.h"
 #include "framework/TreeView.h"
@@ -10,12 +11,11 @@ struct FiscalRecordNode;
 class CLBFSTRQdialog final : public CCommandDialog<CLBFSTRQdialog> {
 public:
     static constexpr UINT kTemplateId = 139;
-    static constexpr auto kAppPointer = &CDemoApp::p_CLBFSTRQdialog;
     static constexpr const wchar_t* kNewFailedText = L"new CLBFSTRQdialog failed !";
     static constexpr const wchar_t* kCreateFailedText = L"p_CLBFSTRQdialog->Create() failed !";
     static const fw::MessageMap<CLBFSTRQdialog> kMessages;
 
-    explicit CLBFSTRQdialog(CDemoApp& app) noexcept : CCommandDialog(app) {}
+    explicit CLBFSTRQdialog(const CDeviceSession& session) noexcept : m_session(session) {}
 
 private:
     bool OnInitDialog() override;
@@ -32,4 +32,5 @@ private:
     fw::CDatePicker m_dtDate;
     fw::CTreeView m_tvRecords;
     fw::CButton m_btnCancel;
+    const CDeviceSession& m_session;
 };

@@ -74,12 +74,12 @@ void CLBFSTRQrepDialog::OnRefresh() {
     static CLongStatusRecord s_status;
     static CFiscalSummaryRecord s_summary;
 
-    const DeviceFunctionTable& device = m_app.Device();
+    const DeviceFunctionTable& device = m_session.Device();
     if (const int result = s_status.Read(device.LBFSTRQ); result != 0)
-        m_app.ReportDeviceError(L"LBFSTRQ !", result);
+        m_session.ReportDeviceError(L"LBFSTRQ !", result);
     TakeStatus(s_status);
     if (const int result = s_summary.Read(device.LBFSTRQ24); result != 0)
-        m_app.ReportDeviceError(L"LBFSTRQ24 !", result);
+        m_session.ReportDeviceError(L"LBFSTRQ24 !", result);
     TakeSummary(s_summary);
     UpdateData(false);
 }

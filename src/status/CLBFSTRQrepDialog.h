@@ -2,6 +2,7 @@
 #include <array>
 #include <string>
 
+#include "device/DeviceSession.h"
 #include "framework/Button.h"
 #include "routing/CommandDialog.h"
 
@@ -12,12 +13,11 @@ class CFiscalSummaryRecord;
 class CLBFSTRQrepDialog final : public CCommandDialog<CLBFSTRQrepDialog> {
 public:
     static constexpr UINT kTemplateId = 140;
-    static constexpr auto kAppPointer = &CDemoApp::p_CLBFSTRQrepDialog;
     static constexpr const wchar_t* kNewFailedText = L"new CLBFSTRQrepDialog failed !";
     static constexpr const wchar_t* kCreateFailedText = L"p_CLBFSTRQrepDialog->Create() failed !";
     static const fw::MessageMap<CLBFSTRQrepDialog> kMessages;
 
-    explicit CLBFSTRQrepDialog(CDemoApp& app) noexcept : CCommandDialog(app) {}
+    explicit CLBFSTRQrepDialog(const CDeviceSession& session) noexcept : m_session(session) {}
 
 private:
     bool OnInitDialog() override;
@@ -46,4 +46,5 @@ private:
     std::wstring m_strDailyRecords;
     std::wstring m_strFreeRecords;
     std::wstring m_strBlockedGoods;
+    const CDeviceSession& m_session;
 };

@@ -1,6 +1,9 @@
+#include <cstdio>
 #include <vector>
 
+#include "FiscalMemory.h"
 #include "PrinterFixture.h"
+#include "StateCodec.h"
 #include "StateFile.h"
 
 namespace {
@@ -40,7 +43,9 @@ protected:
         sales.when = {2002, 6, 14, 10, 30, 0};
         FiscalRecord second = daily;
         second.when = {2002, 6, 15, 22, 0, 0};
-        state.records = {daily, rates, clear, sales, second};
+        const std::vector<FiscalRecord> records = {daily, rates, clear, sales, second};
+        ASSERT_TRUE(CFiscalMemory(MemoryPath()).Create(state.fiscalization, state.uniqueNumber, records));
+        state.memoryRecords = static_cast<int>(records.size());
         ASSERT_TRUE(CStateFile(StatePath()).Save(state));
         ASSERT_TRUE(Connect());
     }
@@ -164,4 +169,55 @@ TEST_F(FiscalMemoryTest, TheDaysSalesGoIntoTheDailyRecordAndTheSummary) {
     LBFSKREP_D_PARAMS byDates{1, 1, 1, clock.year, clock.month, clock.day, 1, "Nr1", "Kasjer1"};
     EXPECT_EQ(device.LBFSKREP_D(&byDates), 0);
     EXPECT_NE(Roll().find("RAPORT OKRESOWY"), std::string::npos);
+}
+
+TEST_F(FiscalMemoryTest, AStateFileOfTheFirstFormatIsSplitOnceAndKeepsEverything) {
+    std::string text =
+        "BrivantVirtualPrinterState 1\nuniqueNumber=BVP00000007\nfiscalization=2020 1 2 3 4 5\nfiscalMode=1\nclockOffset=0\n"
+        "header=Sklep\nrateCount=5\nrate=0;23000000\nrate=0;8000000\nrate=0;5000000\nrate=0;0\nrate=1;0\nrate=0;0\nrate=0;0\n"
+        "receiptNumber=9\ndayReceipts=2\ndayCancellations=0\ndayDatabaseChanges=0\ndayCancellationTotal=0\n"
+        "dayTotal=12000000\ndayTotal=0\ndayTotal=0\ndayTotal=0\ndayTotal=0\ndayTotal=0\ndayTotal=0\ncash=12000000\nramClears=1\n"
+        "salesAfterClearPending=0\nrecord=12;2020 1 3 0 0 0;1;1;0;;;;;;;;\n"
+        "record=10;2020 1 4 0 0 0;5;0;0;0.00;3.00;0.00;0.00;0.00;0.00;0.00;0.00\n";
+    char end[24];
+    std::snprintf(end, sizeof(end), "end=%08X\n", Crc32(text));
+    WriteFileBytes(StatePath(), text + end);
+    for (int load = 0; load < 2; ++load) {
+        SCOPED_TRACE(load);
+        if (load == 1) Reload();
+        ASSERT_TRUE(Connect());
+        std::array<std::uint8_t, kLBFSTRQ_ReservedSize> buffer{};
+        auto* status = reinterpret_cast<LBFSTRQ_PARAMS*>(buffer.data());
+        ASSERT_EQ(device.LBFSTRQ(status), 0);
+        EXPECT_EQ(status->receipts, 9);
+        EXPECT_EQ(status->ramClears, 1);
+        EXPECT_STREQ(status->totalizerText[0], "12.00");
+        EXPECT_STREQ(status->cash, "12.00");
+        EXPECT_STREQ(status->uniqueNumber, "BVP00000007");
+        ASSERT_EQ(device.LBFSTRQ26(0), 0);
+        const auto records = ReadToEnd();
+        ASSERT_EQ(Types(records), (std::vector<int>{12, 10}));
+        EXPECT_STREQ(records[1].record.totalizerText[0], "3.00");
+        EXPECT_EQ(ReadFileBytes(StatePath()).rfind("BrivantVirtualPrinterState 2\n", 0), 0u);
+    }
+}
+
+TEST_F(FiscalMemoryTest, ADamagedRecordIsReportedAndTheOthersAreKept) {
+    PlaceMemory();
+    std::string memory = ReadFileBytes(MemoryPath());
+    const std::size_t second = memory.find("record=11");
+    ASSERT_NE(second, std::string::npos);
+    memory[second + 12] ^= 1;
+    // A record whose writing was cut off by a crash.
+    WriteFileBytes(MemoryPath(), memory + "record=10;2002 6 16");
+    Reload();
+    EXPECT_NE(Roll().find("PAMIĘĆ FISKALNA USZKODZONA"), std::string::npos);
+    ASSERT_EQ(device.LBFSTRQ26(0), 0);
+    EXPECT_EQ(Types(ReadToEnd()), (std::vector<int>{10, 12, 13, 10}));
+    // Appending goes on after the damage, and reads back.
+    LBDAYREP_PARAMS report{0, 0, 0, 0, "Nr1", "Kasjer1"};
+    ASSERT_EQ(device.LBDAYREP(&report), 0);
+    Reload();
+    ASSERT_EQ(device.LBFSTRQ26(0), 0);
+    EXPECT_EQ(Types(ReadToEnd()), (std::vector<int>{10, 12, 13, 10, 10}));
 }

@@ -167,3 +167,35 @@ TEST_F(PortTest, ErrorMessageShowsTheTitleAndTheCodesTextOverTheActiveWindow) {
     EXPECT_EQ(g_shown.text, L"Brak otwartej transakcji (kod -10)");
     EXPECT_TRUE(g_shown.owned);
 }
+
+TEST_F(PortTest, ARefusedAmountNamesTheFieldAndWhatThePrinterExpected) {
+    ASSERT_TRUE(Connect());
+    struct Case {
+        const char* what;
+        std::function<int(DefaultLine&, DefaultEnd&)> refuse;   // returns the code it got
+        std::wstring text;
+    };
+    const Case cases[] = {
+        {"total", [&](auto& l, auto& e) { device.LBTRSLN(&l.record); e.record.total.text = "11"; return device.LBTRXEND1(&e.record); },
+         L"Total różny od sumy pozycji: pozycje 12.00, podano 11.00 (kod -17)"},
+        {"DSP", [&](auto& l, auto& e) { device.LBTRSLN(&l.record); e.record.dsp.text = "13"; return device.LBTRXEND1(&e.record); },
+         L"Kwota DSP różna od należności: należność 12.00, podano 13.00 (kod -20)"},
+        {"price", [&](auto& l, auto&) { l.record.price.text = "abc"; return device.LBTRSLN(&l.record); },
+         L"Niepoprawna kwota lub ilość: Cena \"abc\", oczekiwano cyfr z kropką i do 2 miejsc po kropce (kod -7)"},
+        {"gross", [&](auto& l, auto&) { l.record.gross.text = "13"; return device.LBTRSLN(&l.record); },
+         L"Wartość brutto różna od iloczynu ilości i ceny: Brutto 13.00, oczekiwano 12.00 (kod -15)"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        device.LBTREXITCAN("", "");
+        ASSERT_EQ(device.LBTRSHDR(0), 0);
+        DefaultLine line;
+        DefaultEnd end;
+        const int code = c.refuse(line, end);
+        g_shown = {};
+        const UINT_PTR timer = ::SetTimer(nullptr, 0, 50, &AnswerBox);
+        EXPECT_EQ(device.ErrorMessage("!", code), 0);
+        ::KillTimer(nullptr, timer);
+        EXPECT_EQ(g_shown.text, c.text);
+    }
+}

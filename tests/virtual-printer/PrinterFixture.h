@@ -45,6 +45,7 @@ protected:
 
     std::wstring Folder() const { return m_folder; }
     std::wstring StatePath() const { return m_folder + L"\\BrivantServiceLibrary.state"; }
+    std::wstring MemoryPath() const { return m_folder + L"\\BrivantServiceLibrary.fiscal"; }
     std::string Roll() const;   // Wydruk.txt as UTF-8
 
     DeviceFunctionTable device;

@@ -30,7 +30,7 @@ TEST_F(StateFileTest, WhatWasConfirmedSurvivesAReload) {
     EXPECT_EQ(status.uniqueNumber, unique);
     const auto saved = CStateFile(StatePath()).Load();
     ASSERT_EQ(saved.outcome, CStateFile::LoadOutcome::kLoaded);
-    EXPECT_EQ(saved.state.header, "Sklep\r\"Pod %;=\" \xB3\xF3\x9C");
+    EXPECT_EQ(saved.contents.state.header, "Sklep\r\"Pod %;=\" \xB3\xF3\x9C");
 }
 
 TEST_F(StateFileTest, AnUnreadableFileIsSetAsideAndReportedOnce) {
@@ -43,9 +43,11 @@ TEST_F(StateFileTest, AnUnreadableFileIsSetAsideAndReportedOnce) {
     };
     std::string flipped = good;
     flipped[flipped.find("receiptNumber=1") + 14] = '7';
+    int clears = 0;
     for (const Case& c : {Case{"truncated", good.substr(0, good.size() / 2)}, Case{"altered", flipped},
                           Case{"empty", ""}, Case{"not ours", "\x01\x02garbage"}}) {
         SCOPED_TRACE(c.what);
+        ++clears;
         device.Port_Close();
         ::DeleteFileW((StatePath() + L".damaged-1").c_str());
         ::DeleteFileW((Folder() + L"\\Wydruk.txt").c_str());
@@ -54,12 +56,13 @@ TEST_F(StateFileTest, AnUnreadableFileIsSetAsideAndReportedOnce) {
         EXPECT_EQ(ReadFileBytes(StatePath() + L".damaged-1"), c.bytes);
         const LBFSTRQ_PARAMS status = Status();
         EXPECT_EQ(status.receipts, 0);
-        EXPECT_EQ(status.ramClears, 1);
+        // The counter lives in the fiscal memory, which a damaged RAM leaves alone: it goes on.
+        EXPECT_EQ(status.ramClears, clears);
         EXPECT_NE(Roll().find("ZEROWANIE PAMIĘCI RAM"), std::string::npos);
         // Reported once: the fresh state is readable again.
         Reload();
         EXPECT_FALSE(Exists(StatePath() + L".damaged-2"));
-        EXPECT_EQ(Status().ramClears, 1);
+        EXPECT_EQ(Status().ramClears, clears);
     }
 }
 
@@ -78,25 +81,31 @@ TEST_F(StateFileTest, AnInterruptedWriteLeavesTheOldState) {
 
 TEST(StateFileFormatTest, WritesEveryKeyInItsPlaceAndReadsItBack) {
     PrinterState state = FreshPrinterState(DateTime{2026, 12, 15, 8, 30, 5});
-    state.uniqueNumber = "BVP00000042";
     state.header = "Sklep;1";
     state.dayTotals[1] = *CDecimal::Parse("1.5", 2);
     state.receiptNumber = 3;
-    FiscalRecord clear;
-    clear.kind = kRamClear;
-    clear.when = {2026, 12, 15, 9, 0, 0};
-    clear.receipts = 1;
-    clear.cancellations = 2;
-    state.records.push_back(clear);
+    state.memoryRecords = 2;
     const std::string text = CStateFile::Serialize(state);
     const std::string body =
-        "BrivantVirtualPrinterState 1\nuniqueNumber=BVP00000042\nfiscalization=2026 12 15 8 30 5\nfiscalMode=1\n"
-        "clockOffset=0\nheader=Sklep%3B1\nrateCount=5\nrate=0;23000000\nrate=0;8000000\nrate=0;5000000\nrate=0;0\n"
-        "rate=1;0\nrate=0;0\nrate=0;0\nreceiptNumber=3\ndayReceipts=0\ndayCancellations=0\ndayDatabaseChanges=0\n"
-        "dayCancellationTotal=0\ndayTotal=0\ndayTotal=1500000\ndayTotal=0\ndayTotal=0\ndayTotal=0\ndayTotal=0\ndayTotal=0\n"
-        "cash=0\nramClears=0\nsalesAfterClearPending=0\nrecord=12;2026 12 15 9 0 0;1;2;0;;;;;;;;\n";
+        "BrivantVirtualPrinterState 2\nfiscalMode=1\nclockOffset=0\nheader=Sklep%3B1\nrateCount=5\nrate=0;23000000\n"
+        "rate=0;8000000\nrate=0;5000000\nrate=0;0\nrate=1;0\nrate=0;0\nrate=0;0\nreceiptNumber=3\ndayReceipts=0\n"
+        "dayCancellations=0\ndayDatabaseChanges=0\ndayCancellationTotal=0\ndayTotal=0\ndayTotal=1500000\ndayTotal=0\n"
+        "dayTotal=0\ndayTotal=0\ndayTotal=0\ndayTotal=0\ncash=0\nsalesAfterClearPending=0\nmemoryRecords=2\n";
     EXPECT_EQ(text.substr(0, text.rfind("end=")), body);
     const auto read = CStateFile::Parse(text);
     ASSERT_TRUE(read);
-    EXPECT_EQ(CStateFile::Serialize(*read), text);
+    EXPECT_FALSE(read->olderFormat);
+    EXPECT_EQ(CStateFile::Serialize(read->state), text);
+}
+
+TEST_F(StateFileTest, AStateItsReaderWouldRefuseIsNeverWritten) {
+    PrinterState good = FreshPrinterState(DateTime{2026, 12, 15, 8, 30, 5});
+    ASSERT_TRUE(CStateFile(StatePath()).Save(good));
+    const std::string before = ReadFileBytes(StatePath());
+    PrinterState below = good;
+    below.dayTotals[4] = CDecimal::FromMicro(-10000);   // a totalizer below zero
+    EXPECT_FALSE(CStateFile::ReadsBack(below));
+    EXPECT_FALSE(CStateFile(StatePath()).Save(below));
+    EXPECT_EQ(ReadFileBytes(StatePath()), before);
+    EXPECT_FALSE(Exists(StatePath() + L".new"));
 }

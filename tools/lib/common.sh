@@ -7,7 +7,8 @@ export WINEDEBUG=${WINEDEBUG:--all}
 export WINEARCH=win64
 
 PACKAGES=(cmake ninja-build g++-mingw-w64-x86-64-posix g++-mingw-w64-i686-posix googletest
-          wine wine64 fonts-wine fonts-liberation xvfb xauth x11-apps imagemagick)
+          wine wine64 fonts-wine fonts-liberation xvfb xauth x11-apps x11-utils imagemagick
+          x11vnc novnc websockify)
 
 # Installs the Debian packages that are missing (root only, as on the build machines).
 ensure_packages() {
@@ -46,6 +47,16 @@ ensure_prefix() {
     wine reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /t REG_SZ /d N /f >/dev/null 2>&1
 }
 
+# Wine draws the caption buttons, check marks and arrows with glyphs of the Marlett font. This
+# Wine reads fonts only from the prefix's Fonts folder and fontconfig, never from its own font
+# folder, so without this copy "Marlett" falls back to a text font and the buttons read "0 1 r".
+install_prefix_fonts() {
+    local fonts="$WINEPREFIX/drive_c/windows/Fonts"
+    [ -f "$fonts/marlett.ttf" ] && return 0
+    mkdir -p "$fonts"
+    cp /usr/share/wine/fonts/marlett.ttf "$fonts/"
+}
+
 # Starts Xvfb and a persistent wineserver (a Wine process then starts in ~0.1 s, not ~3 s).
 # Sets DISPLAY; stop_wine_session stops exactly what this started.
 start_wine_session() {
@@ -63,6 +74,7 @@ start_wine_session() {
     wineserver -f -p >/dev/null 2>&1 &
     SESSION_WINESERVER_PID=$!
     ensure_prefix
+    install_prefix_fonts
     # A crashing program ends instead of waiting in Wine's debugger. This first Wine process also
     # starts the prefix's services with no output: started by the first test under ctest, they
     # would hold ctest's output pipe open, and ctest would wait for them until its time-out.

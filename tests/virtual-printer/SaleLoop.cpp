@@ -1,0 +1,42 @@
+// Sells the dialogs' default receipt again and again through the virtual printer, until it is
+// killed. After each receipt the printer confirmed, it appends the receipt's number to
+// "confirmed" in the folder, flushed, so that whoever kills it knows what was confirmed.
+// Usage: vp_sale_loop <folder>
+#include <windows.h>
+
+#include <string>
+
+#include "device/DeviceFunctionTable.h"
+
+int wmain(int argc, wchar_t** argv) {
+    if (argc < 2) return 2;
+    const std::wstring folder = argv[1];
+    ::SetEnvironmentVariableW(L"BRIVANT_VP_HOME", folder.c_str());
+    ::SetCurrentDirectoryW(folder.c_str());
+    wchar_t exe[MAX_PATH] = L"";
+    ::GetModuleFileNameW(nullptr, exe, MAX_PATH);
+    std::wstring library(exe);
+    library = library.substr(0, library.find_last_of(L'\\') + 1) + L"BrivantServiceLibrary.dll";
+    HMODULE module = ::LoadLibraryW(library.c_str());
+    DeviceFunctionTable device;
+    if (module == nullptr || BindDeviceExports(module, device) || device.Port_Open("COM1", 9600) != 0) return 1;
+    HANDLE confirmed = ::CreateFileW((folder + L"\\confirmed").c_str(), FILE_APPEND_DATA, FILE_SHARE_READ, nullptr, OPEN_ALWAYS,
+                                     FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (confirmed == INVALID_HANDLE_VALUE) return 1;
+
+    LBTRSLN_PARAMS line{1, 0, "towar1", {0, "10"}, 'A', {0, "1.20"}, {0, "12"}, {0, "0"}};
+    LBTRXEND1_PARAMS end{};
+    end.registerNo = "Kasa 1";
+    end.cashier = "Kasjer 1";
+    end.total = {0, "12"};
+    end.dsp = {0, "12"};
+    for (;;) {
+        if (device.LBTRSHDR(0) != 0 || device.LBTRSLN(&line) != 0 || device.LBTRXEND1(&end) != 0) return 1;
+        GetStatus_CashRegister_PARAMS status{};
+        if (device.GetStatus_CashRegister(&status) != 0) return 1;
+        const std::string number = std::to_string(status.word3) + "\n";
+        DWORD written = 0;
+        ::WriteFile(confirmed, number.data(), static_cast<DWORD>(number.size()), &written, nullptr);
+        ::FlushFileBuffers(confirmed);
+    }
+}

@@ -1,0 +1,106 @@
+# Runs the program for a person: on the user's display, or, with none, on a screen of its own that
+# a web browser or a VNC viewer reaches on this machine only.
+# shellcheck shell=bash
+NOVNC_ROOT=/usr/share/novnc
+
+# Starts BrivantDemo.exe from FOLDER and returns when it has ended; everything started for it is
+# stopped then, also on Ctrl+C.
+run_program() {
+    local folder=$1
+    trap 'stop_screen_server; stop_wine_session' EXIT
+    trap 'exit 130' INT
+    trap 'exit 143' TERM
+    start_wine_session
+    if [ -z "$SESSION_XVFB_PID" ]; then
+        (cd "$folder" && wine BrivantDemo.exe)
+        return 0
+    fi
+    start_screen_server
+    (cd "$folder" && exec wine BrivantDemo.exe) &
+    local program=$!
+    if wait_for_window BrivantDemo "$program"; then print_screen_address; fi
+    # A plain wait returns at once when a signal arrives, so Ctrl+C is not held up by the program.
+    wait "$program" || true
+}
+
+# Serves $DISPLAY on 127.0.0.1: x11vnc for VNC viewers, websockify with noVNC for browsers.
+# Each runs in a session of its own, so that stop_screen_server ends it with everything it forked.
+start_screen_server() {
+    SCREEN_DIR=$(mktemp -d)
+    SCREEN_VNC_PID="" SCREEN_WEB_PID=""
+    setsid x11vnc -display "$DISPLAY" -localhost -autoport 5900 -nopw -forever -shared -noxdamage \
+        </dev/null >"$SCREEN_DIR/x11vnc.out" 2>"$SCREEN_DIR/x11vnc.log" &
+    SCREEN_VNC_PID=$!
+    SCREEN_VNC_PORT=""
+    for _ in $(seq 100); do
+        SCREEN_VNC_PORT=$(sed -n 's/^PORT=\([0-9]*\).*/\1/p' "$SCREEN_DIR/x11vnc.out")
+        [ -n "$SCREEN_VNC_PORT" ] && break
+        kill -0 "$SCREEN_VNC_PID" 2>/dev/null || break
+        sleep 0.1
+    done
+    [ -n "$SCREEN_VNC_PORT" ] || { cat "$SCREEN_DIR/x11vnc.log" >&2; echo "x11vnc did not start" >&2; return 1; }
+    # websockify gives no word when its port is taken: try the next one until one stays up.
+    for SCREEN_WEB_PORT in $(seq 6080 6180); do
+        port_in_use "$SCREEN_WEB_PORT" && continue
+        setsid websockify --web "$NOVNC_ROOT" "127.0.0.1:$SCREEN_WEB_PORT" "127.0.0.1:$SCREEN_VNC_PORT" \
+            </dev/null >"$SCREEN_DIR/websockify.log" 2>&1 &
+        SCREEN_WEB_PID=$!
+        for _ in $(seq 50); do
+            port_in_use "$SCREEN_WEB_PORT" && return 0
+            kill -0 "$SCREEN_WEB_PID" 2>/dev/null || break
+            sleep 0.1
+        done
+        stop_process_group "$SCREEN_WEB_PID"
+        SCREEN_WEB_PID=""
+    done
+    echo "websockify found no free port from 6080 to 6180" >&2
+    return 1
+}
+
+stop_screen_server() {
+    stop_process_group "${SCREEN_WEB_PID:-}"
+    stop_process_group "${SCREEN_VNC_PID:-}"
+    SCREEN_WEB_PID="" SCREEN_VNC_PID=""
+    [ -n "${SCREEN_DIR:-}" ] && rm -rf "$SCREEN_DIR"
+    SCREEN_DIR=""
+    return 0
+}
+
+print_screen_address() {
+    cat <<EOF
+
+BrivantDemo is running on a screen of its own (no display was found). To see and use it, open
+    http://127.0.0.1:$SCREEN_WEB_PORT/vnc.html?autoconnect=true&resize=scale    in a web browser
+    127.0.0.1::$SCREEN_VNC_PORT    in a VNC viewer
+Both answer on this machine only. From another computer, forward the port first:
+    ssh -L $SCREEN_WEB_PORT:127.0.0.1:$SCREEN_WEB_PORT <user>@<this machine>
+Close the program or press Ctrl+C to stop it.
+
+EOF
+}
+
+# Waits until a window named NAME is on $DISPLAY, while the process PID lives (at most 5 minutes:
+# the first start also creates the Wine prefix).
+wait_for_window() {
+    local name=$1 pid=$2
+    for _ in $(seq 3000); do
+        xwininfo -display "$DISPLAY" -name "$name" >/dev/null 2>&1 && return 0
+        kill -0 "$pid" 2>/dev/null || return 1
+        sleep 0.1
+    done
+    return 1
+}
+
+port_in_use() {
+    (exec 3<>"/dev/tcp/127.0.0.1/$1") 2>/dev/null
+}
+
+# Ends the process group led by PID (started with setsid) and waits for its leader.
+stop_process_group() {
+    local pid=$1
+    [ -n "$pid" ] || return 0
+    kill -TERM -- "-$pid" 2>/dev/null || true
+    for _ in $(seq 50); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
+    kill -KILL -- "-$pid" 2>/dev/null || true
+    wait "$pid" 2>/dev/null || true
+}
