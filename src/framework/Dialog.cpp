@@ -15,10 +15,6 @@ void CDialog::AttachItems(std::initializer_list<ItemBinding> items) const {
     for (const ItemBinding& item : items) item.control.Attach(Item(item.id));
 }
 
-void CDialog::EnableItems(std::span<const int> ids, bool enable) const {
-    for (const int id : ids) ::EnableWindow(Item(id), enable ? TRUE : FALSE);
-}
-
 INT_PTR CDialog::DoModal(HWND parent) {
     m_modal = true;
     return ::DialogBoxParamW(::GetModuleHandleW(nullptr), MAKEINTRESOURCEW(m_templateId), parent,

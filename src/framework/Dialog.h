@@ -2,7 +2,6 @@
 #include <windows.h>
 
 #include <initializer_list>
-#include <span>
 
 #include "framework/Control.h"
 
@@ -32,9 +31,6 @@ public:
     HWND Item(int id) const noexcept { return ::GetDlgItem(m_hwnd, id); }
     // Points each wrapper at its control: a dialog lists its controls in one table.
     void AttachItems(std::initializer_list<ItemBinding> items) const;
-    // Enables or disables the controls of these ids together, as a switch of the dialog does.
-    void EnableItems(std::span<const int> ids, bool enable) const;
-    void EnableItems(std::initializer_list<int> ids, bool enable) const { EnableItems({ids.begin(), ids.size()}, enable); }
     UINT TemplateId() const noexcept { return m_templateId; }
     bool IsModal() const noexcept { return m_modal; }
 
