@@ -22,24 +22,24 @@ Refusal CLetterSplit::Apply(const Totals& totals, CDecimal adjustment, bool surc
 
     std::array<std::int64_t, kRateLetters> shares{};
     std::array<std::int64_t, kRateLetters> remainders{};
+    // A discount may take from each letter all but its last grosz.
+    std::int64_t capacity = 0;
+    for (const std::int64_t s : sales) capacity += s > 0 ? s - 1 : 0;
+    if (!surcharge && wanted > capacity) {
+        return {vp::kDiscountExceedsLetters, L"Rabat " + Widen(adjustment.Format(2)) + L", stawki mogą przyjąć najwyżej " +
+                                                  Widen(CDecimal::FromMicro(capacity * kMicroPerGrosz).Format(2))};
+    }
     std::int64_t given = 0;
-    std::int64_t room = 0;   // what a discount may still take without emptying a letter
     for (std::size_t i = 0; i < sales.size(); ++i) {
         if (sales[i] == 0) continue;
+        // Below the capacity, each exact share stays below its letter's sale.
         const auto split = MulDivRemainder(wanted, sales[i], sum);
         if (!split) return vp::kBadDiscount;
         shares[i] = split->quotient;
         remainders[i] = split->remainder;
         given += shares[i];
-        if (!surcharge) room += sales[i] - 1 - std::min(shares[i], sales[i] - 1);
     }
     std::int64_t left = wanted - given;
-    if (!surcharge && (given > wanted || left > room || wanted >= sum)) {
-        std::int64_t capacity = 0;
-        for (const std::int64_t s : sales) capacity += s > 0 ? s - 1 : 0;
-        return {vp::kDiscountExceedsLetters, L"Rabat " + Widen(adjustment.Format(2)) + L", stawki mogą przyjąć najwyżej " +
-                                                  Widen(CDecimal::FromMicro(capacity * kMicroPerGrosz).Format(2))};
-    }
     while (left > 0) {
         std::size_t best = sales.size();
         for (std::size_t i = 0; i < sales.size(); ++i) {

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "Refusal.h"
 #include "device/DeviceRecords.h"
 
 // The fields of a request as the sequence shows them, in order; a null text stays absent.
@@ -18,8 +19,6 @@ public:
 private:
     std::vector<std::optional<std::string>> m_items;
 };
-
-#include "Refusal.h"
 
 // What every decoded record holds: its fields for the sequence, whether it came at all, and
 // the first thing wrong with it.

@@ -5,9 +5,9 @@
 
 #include "device/DeviceFunctionTable.h"
 #include "programming/CLBSETHDRdialog.h"
-#include "programming/DialogFixture.h"
 #include "resources/resource.h"
 #include "support/DeviceFake.h"
+#include "support/MainFrameFixture.h"
 #include "support/MessagePump.h"
 
 namespace {
@@ -23,14 +23,14 @@ std::vector<std::string> Sent() {
 
 }  // namespace
 
-class CLBSETHDRdialogTest : public DialogFixture {
+class CLBSETHDRdialogTest : public MainFrameFixture {
 protected:
     void SetUp() override {
-        DialogFixture::SetUp();
+        MainFrameFixture::SetUp();
         app.m_deviceFunctions.LBSETHDR = [](const char* header, const char* registerNo, const char* cashier) {
             return DeviceFake::Instance().Record("LBSETHDR", {TextArgument(header), TextArgument(registerNo), TextArgument(cashier)});
         };
-        Open(IDM_HEADER, &CDemoApp::p_CLBSETHDRdialog);
+        ASSERT_NE(Open(IDM_HEADER), nullptr);
     }
 
     // Types into the focused control through the program's own loop, as the keyboard would.
@@ -83,7 +83,7 @@ TEST_F(CLBSETHDRdialogTest, SendsTheHeaderWithCarriageReturnsOnlyAndTheRegisterA
         if (Checked(IDC_LBSETHDR_REGISTER_ON) != c.registerOn) Click(IDC_LBSETHDR_REGISTER_ON);
         Click(IDC_LBSETHDR_SEND);
         EXPECT_EQ(Sent(), c.sent);
-        EXPECT_TRUE(ErrorMessages().empty());
+        EXPECT_TRUE(ErrorReports().empty());
     }
     EXPECT_TRUE(boxes.Boxes().empty());
     EXPECT_NE(app.p_CLBSETHDRdialog, nullptr);
@@ -129,12 +129,12 @@ TEST_F(CLBSETHDRdialogTest, LibraryErrorIsReportedUnderItsTitleAndTheDialogKeeps
     DeviceFake::Instance().Script("LBSETHDR", {-7, 0});
     SetText(IDC_LBSETHDR_HEADER, L"AB");
     Click(IDC_LBSETHDR_SEND);
-    EXPECT_EQ(ErrorMessages(), std::vector<std::string>{"LBSETHDR ! -7"});
+    EXPECT_EQ(ErrorReports(), std::vector<std::string>{"LBSETHDR ! -7"});
     EXPECT_EQ(Text(IDC_LBSETHDR_HEADER), L"AB");
     EXPECT_EQ(Text(IDC_LBSETHDR_REGISTER_NO), L"kas1");
 
     Click(IDC_LBSETHDR_SEND);   // the operator may send again; success shows nothing
     EXPECT_EQ(DeviceFake::Instance().CallsOf("LBSETHDR").size(), 2u);
-    EXPECT_EQ(ErrorMessages().size(), 1u);
+    EXPECT_EQ(ErrorReports().size(), 1u);
     EXPECT_TRUE(boxes.Boxes().empty());
 }

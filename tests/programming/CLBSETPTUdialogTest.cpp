@@ -7,9 +7,9 @@
 
 #include "device/DeviceFunctionTable.h"
 #include "programming/CLBSETPTUdialog.h"
-#include "programming/DialogFixture.h"
 #include "resources/resource.h"
 #include "support/DeviceFake.h"
+#include "support/MainFrameFixture.h"
 #include "support/MessagePump.h"
 
 namespace {
@@ -49,12 +49,12 @@ SYSTEMTIME Date(int year, int month, int day) {
 
 }  // namespace
 
-class CLBSETPTUdialogTest : public DialogFixture {
+class CLBSETPTUdialogTest : public MainFrameFixture {
 protected:
     void SetUp() override {
         s_sent.clear();
         s_clock = LBSENDCK_PARAMS{26, 12, 15, {}};
-        DialogFixture::SetUp();
+        MainFrameFixture::SetUp();
         app.m_deviceFunctions.LBSETPTU = [](LBSETPTU_PARAMS* params) {
             SentRecord sent{};
             std::memcpy(sent.head.data(), params, sent.head.size());
@@ -75,7 +75,7 @@ protected:
         };
     }
 
-    void OpenDialog() { Open(IDM_VAT_RATES, &CDemoApp::p_CLBSETPTUdialog); }
+    void OpenRates() { ASSERT_NE(Open(IDM_VAT_RATES), nullptr); }
 
     // A real press on the up-down's upper (up) or lower (down) arrow.
     void Step(bool up) {
@@ -117,7 +117,7 @@ protected:
 };
 
 TEST_F(CLBSETPTUdialogTest, OpensWithTheDefaultRatesAndThePrintersDate) {
-    OpenDialog();
+    OpenRates();
     EXPECT_EQ(Count(), 7);
     const wchar_t* rates[] = {L"7.00", L"8.00", L"9.00", L"10.00", L"11.00", L"", L""};
     for (int row = 0; row < 7; ++row) {
@@ -149,7 +149,7 @@ TEST_F(CLBSETPTUdialogTest, PrintersYearByteTakesItsCentury) {
     for (const Case& c : {Case{0, 2000}, Case{49, 2049}, Case{50, 1950}, Case{99, 1999}}) {
         SCOPED_TRACE(static_cast<int>(c.byte));
         s_clock = LBSENDCK_PARAMS{c.byte, 2, 28, {}};
-        OpenDialog();
+        OpenRates();
         EXPECT_EQ(PickerDate().wYear, c.year);
         EXPECT_EQ(PickerDate().wDay, 28);
         Click(IDC_CLOSE);
@@ -157,7 +157,7 @@ TEST_F(CLBSETPTUdialogTest, PrintersYearByteTakesItsCentury) {
 }
 
 TEST_F(CLBSETPTUdialogTest, SendsTheDefaults) {
-    OpenDialog();
+    OpenRates();
     Click(IDC_LBSETPTU_SEND);
     ASSERT_EQ(s_sent.size(), 1u);
     EXPECT_EQ(LastSent().head, (std::array<std::uint8_t, 5>{7, 1, 26, 12, 15}));
@@ -165,12 +165,12 @@ TEST_F(CLBSETPTUdialogTest, SendsTheDefaults) {
     EXPECT_TRUE(LastSent().reservedAllZero);
     EXPECT_EQ(LastSent().registerNo, "kas1");
     EXPECT_EQ(LastSent().cashier, "kasjer2");
-    EXPECT_TRUE(ErrorMessages().empty());
+    EXPECT_TRUE(ErrorReports().empty());
     EXPECT_TRUE(boxes.Boxes().empty());
 }
 
 TEST_F(CLBSETPTUdialogTest, CountEnablesTheRowsAndLimitsTheEntriesSent) {
-    OpenDialog();
+    OpenRates();
     StepTo(3);
     ExpectRowsInUse(3);
     Click(IDC_LBSETPTU_SEND);
@@ -196,7 +196,7 @@ TEST_F(CLBSETPTUdialogTest, CountEnablesTheRowsAndLimitsTheEntriesSent) {
 }
 
 TEST_F(CLBSETPTUdialogTest, ExemptBoxSwitchesTheRateEditAndSendsTheMarkerInsteadOfItsText) {
-    OpenDialog();
+    OpenRates();
     Click(kRows[1].exempt);   // B exempt: its text stays but is not sent
     Click(kRows[5].exempt);   // F no longer exempt, its edit empty
     EXPECT_FALSE(Enabled(kRows[1].rate));
@@ -208,7 +208,7 @@ TEST_F(CLBSETPTUdialogTest, ExemptBoxSwitchesTheRateEditAndSendsTheMarkerInstead
 }
 
 TEST_F(CLBSETPTUdialogTest, SendsOnlyDatesThatTheYearByteCanHold) {
-    OpenDialog();
+    OpenRates();
     struct Case {
         SYSTEMTIME date;
         bool sent;
@@ -252,7 +252,7 @@ TEST_F(CLBSETPTUdialogTest, SendsOnlyDatesThatTheYearByteCanHold) {
 }
 
 TEST_F(CLBSETPTUdialogTest, RegisterGroupSwitchedOffSendsNullPointers) {
-    OpenDialog();
+    OpenRates();
     SetText(IDC_LBSETPTU_CASHIER, L"");
     Click(IDC_LBSETPTU_SEND);
     EXPECT_EQ(LastSent().cashier, "");
@@ -270,8 +270,8 @@ TEST_F(CLBSETPTUdialogTest, ClockReadFailureSwitchesTheDateOffAndKeepsTheOtherDe
     DeviceFake::Instance().Script("LBSENDCK", {-5});
     SYSTEMTIME today{};
     ::GetLocalTime(&today);
-    OpenDialog();
-    EXPECT_EQ(ErrorMessages(), std::vector<std::string>{"LBSENDCK ! -5"});
+    OpenRates();
+    EXPECT_EQ(ErrorReports(), std::vector<std::string>{"LBSENDCK ! -5"});
     EXPECT_FALSE(Checked(IDC_LBSETPTU_DATE_ON));
     EXPECT_FALSE(Enabled(IDC_LBSETPTU_DATE));
     EXPECT_FALSE(Enabled(IDC_LBSETPTU_DATE_GROUP));
@@ -298,10 +298,10 @@ TEST_F(CLBSETPTUdialogTest, ClockReadFailureSwitchesTheDateOffAndKeepsTheOtherDe
 
 TEST_F(CLBSETPTUdialogTest, LibraryErrorIsReportedUnderItsTitleAndTheDialogKeepsItsContents) {
     DeviceFake::Instance().Script("LBSETPTU", {-12});
-    OpenDialog();
+    OpenRates();
     SetText(IDC_LBSETPTU_RATE_A, L"5.00");
     Click(IDC_LBSETPTU_SEND);
-    EXPECT_EQ(ErrorMessages(), std::vector<std::string>{"LBSETPTU ! -12"});
+    EXPECT_EQ(ErrorReports(), std::vector<std::string>{"LBSETPTU ! -12"});
     EXPECT_EQ(Text(IDC_LBSETPTU_RATE_A), L"5.00");
     EXPECT_NE(app.p_CLBSETPTUdialog, nullptr);
     EXPECT_TRUE(boxes.Boxes().empty());

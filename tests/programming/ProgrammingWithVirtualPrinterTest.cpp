@@ -4,11 +4,11 @@
 using ProgrammingWithVirtualPrinterTest = VirtualPrinterFixture;
 
 TEST_F(ProgrammingWithVirtualPrinterTest, TheDefaultsOfBothDialogsAreAccepted) {
-    const HWND header = OpenDialog(IDM_HEADER);
+    const HWND header = Open(IDM_HEADER);
     ASSERT_NE(header, nullptr);
     ::SetWindowTextW(::GetDlgItem(header, IDC_LBSETHDR_HEADER), L"Sklep Żółw\r\nul. Łąkowa 1");
     Click(header, IDC_LBSETHDR_SEND);
-    const HWND rates = OpenDialog(IDM_VAT_RATES);
+    const HWND rates = Open(IDM_VAT_RATES);
     ASSERT_NE(rates, nullptr);
     Click(rates, IDC_LBSETPTU_SEND);
 

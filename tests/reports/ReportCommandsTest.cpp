@@ -1,14 +1,42 @@
-#include "reports/ReportsFixture.h"
 #include "resources/resource.h"
+#include "support/StatusReadFixture.h"
 
 namespace {
 
 using Args = std::vector<std::string>;
 
-class ReportCommandsTest : public ReportsFixture {
+std::string Number(int value) { return std::to_string(value); }
+
+// The report records as the doubles saw them, field by field.
+void RecordReports(DeviceFunctionTable& table) {
+    table.LBDAYREP = [](LBDAYREP_PARAMS* p) {
+        return DeviceFake::Instance().Record("LBDAYREP", {Number(p->dateFlag), Number(p->year), Number(p->month),
+                                                          Number(p->day), TextArgument(p->registerNo),
+                                                          TextArgument(p->cashier)});
+    };
+    table.LBFSKREP_D = [](LBFSKREP_D_PARAMS* p) {
+        return DeviceFake::Instance().Record(
+            "LBFSKREP_D", {Number(p->fromYear), Number(p->fromMonth), Number(p->fromDay), Number(p->toYear),
+                           Number(p->toMonth), Number(p->toDay), Number(p->fixed1), TextArgument(p->registerNo),
+                           TextArgument(p->cashier)});
+    };
+    table.LBFSKREP_R = [](LBFSKREP_R_PARAMS* p) {
+        return DeviceFake::Instance().Record("LBFSKREP_R", {Number(p->fixed1), Number(p->fromRecord),
+                                                            Number(p->toRecord), TextArgument(p->registerNo),
+                                                            TextArgument(p->cashier)});
+    };
+    table.LBCSHREP = [](LBCSHREP_PARAMS* p) {
+        return DeviceFake::Instance().Record("LBCSHREP", {Number(p->fixed1), TextArgument(p->shift),
+                                                          TextArgument(p->cashier), TextArgument(p->registerNo)});
+    };
+}
+
+class ReportCommandsTest : public StatusReadFixture {
 protected:
     void SetUp() override {
-        ReportsFixture::SetUp();
+        StatusReadFixture::SetUp();
+        if (HasFatalFailure()) return;
+        RecordReports(Device());
         ClockAnswer() = {2, 3, 4, {10, 11, 12}};
         SummaryAnswer().dailyRecords = 57;
     }
@@ -37,7 +65,7 @@ TEST_F(ReportCommandsTest, EachCommandSendsItsSampleRecordAfterTheReadItNeeds) {
         ASSERT_EQ(calls.size(), 1u);
         EXPECT_EQ(calls[0].args, c.sent);
     }
-    EXPECT_TRUE(m_boxes.Boxes().empty());
+    EXPECT_TRUE(boxes.Boxes().empty());
 }
 
 TEST_F(ReportCommandsTest, TheClockFollowsThePrinterAtEveryCommand) {
@@ -79,17 +107,17 @@ TEST_F(ReportCommandsTest, AFailedCallIsReportedUnderItsBareNameAndEndsTheComman
         EXPECT_EQ(Names(), c.names);
         EXPECT_EQ(ErrorReports(), Args{std::string(c.failing) + " " + std::to_string(c.code)});
     }
-    EXPECT_TRUE(m_boxes.Boxes().empty());
+    EXPECT_TRUE(boxes.Boxes().empty());
 }
 
 TEST_F(ReportCommandsTest, AnEmptyFiscalMemoryIsToldAndNoReportRequested) {
     SummaryAnswer().dailyRecords = 0;
     Command(IDM_PERIODIC_REPORT_RECORDS);
     EXPECT_EQ(Names(), Args{"LBFSTRQ24"});
-    ASSERT_EQ(m_boxes.Boxes().size(), 1u);
-    EXPECT_EQ(m_boxes.Boxes()[0].text, L"W pamięci fiskalnej nie ma żadnych rekordów.\nRaport nie będzie drukowany");
-    EXPECT_EQ(m_boxes.Boxes()[0].caption, L"Informacja...");
-    EXPECT_EQ(m_boxes.Boxes()[0].owner, nullptr);
+    ASSERT_EQ(boxes.Boxes().size(), 1u);
+    EXPECT_EQ(boxes.Boxes()[0].text, L"W pamięci fiskalnej nie ma żadnych rekordów.\nRaport nie będzie drukowany");
+    EXPECT_EQ(boxes.Boxes()[0].caption, L"Informacja...");
+    EXPECT_EQ(boxes.Boxes()[0].owner, nullptr);
 }
 
 }  // namespace

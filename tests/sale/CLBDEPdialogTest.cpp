@@ -36,7 +36,7 @@ TEST_F(DepositTest, RightAfterOpeningSendTakesADepositWithAnEmptyAmountAndNumber
     ASSERT_EQ(Calls().size(), 1u);
     EXPECT_EQ(Calls()[0].name, "LBDEP_P");
     EXPECT_EQ(Calls()[0].args, (Args{"0:", "1", "0:1", "1"}));
-    EXPECT_TRUE(m_boxes.Boxes().empty());
+    EXPECT_TRUE(boxes.Boxes().empty());
 }
 
 TEST_F(DepositTest, StornoAndTheRadioGroupChooseTheFunctionAndErrorsGoToOneTitle) {
@@ -66,7 +66,7 @@ TEST_F(DepositTest, StornoAndTheRadioGroupChooseTheFunctionAndErrorsGoToOneTitle
         EXPECT_EQ(Calls()[1].args, (Args{"LBDEP !", "-7"}));
         EXPECT_EQ(OpenDialog(IDM_DEPOSITS), dialog);
     }
-    EXPECT_TRUE(m_boxes.Boxes().empty());
+    EXPECT_TRUE(boxes.Boxes().empty());
 }
 
 TEST_F(DepositTest, WithoutTheOptionalFieldsNumberAndQuantityAreNullWhateverTheEditsHold) {
@@ -113,7 +113,7 @@ TEST_F(DepositTest, EnterInTheAmountAndEscCloseAndTheNextOpeningStartsAfresh) {
         Click(IDC_LBDEP_SEND);
         const HWND amount = ::GetDlgItem(dialog, IDC_LBDEP_AMOUNT);
         ::SetFocus(amount);
-        PressKey(m_app, amount, key);
+        PressKey(app, amount, key);
         EXPECT_FALSE(::IsWindow(dialog));
         EXPECT_EQ(OpenDialog(IDM_DEPOSITS), nullptr);
         EXPECT_EQ(Calls().size(), 1u);   // closing sends nothing

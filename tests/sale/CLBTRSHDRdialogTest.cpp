@@ -37,10 +37,10 @@ TEST_F(TransactionStartTest, ArrowKeysMoveTheCountWithinOneToEighty) {
     Click(IDC_LBTRSHDR_ONLINE);
     const HWND edit = ::GetDlgItem(dialog, IDC_LBTRSHDR_LINES);
     ::SetFocus(edit);
-    PressKey(m_app, edit, VK_UP);
+    PressKey(app, edit, VK_UP);
     EXPECT_EQ(Text(IDC_LBTRSHDR_LINES), L"2");
-    PressKey(m_app, edit, VK_DOWN);
-    PressKey(m_app, edit, VK_DOWN);
+    PressKey(app, edit, VK_DOWN);
+    PressKey(app, edit, VK_DOWN);
     EXPECT_EQ(Text(IDC_LBTRSHDR_LINES), L"1");
 }
 
@@ -58,7 +58,7 @@ TEST_F(TransactionStartTest, SendsZeroOnLineOrTheTypedCountAndWarnsOutsideTheRan
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.onLine << " '" << testing::PrintToString(std::wstring(c.typed)) << "'");
         ResetCalls();
-        m_boxes.Clear();
+        boxes.Clear();
         if (Checked(IDC_LBTRSHDR_ONLINE) != c.onLine) Click(IDC_LBTRSHDR_ONLINE);
         SetText(IDC_LBTRSHDR_LINES, c.typed);
         Click(IDC_LBTRSHDR_SEND);
@@ -66,13 +66,13 @@ TEST_F(TransactionStartTest, SendsZeroOnLineOrTheTypedCountAndWarnsOutsideTheRan
             ASSERT_EQ(Calls().size(), 1u);
             EXPECT_EQ(Calls()[0].name, "LBTRSHDR");
             EXPECT_EQ(Calls()[0].args, std::vector<std::string>{c.sent});
-            EXPECT_TRUE(m_boxes.Boxes().empty());
+            EXPECT_TRUE(boxes.Boxes().empty());
         } else {
             EXPECT_TRUE(Calls().empty());
-            ASSERT_EQ(m_boxes.Boxes().size(), 1u);
-            EXPECT_EQ(m_boxes.Boxes()[0].text, L"Numery linii powinny być z zakresu 1-80");
-            EXPECT_EQ(m_boxes.Boxes()[0].caption, L"Ostrzeżenie !");
-            EXPECT_EQ(m_boxes.Boxes()[0].owner, nullptr);
+            ASSERT_EQ(boxes.Boxes().size(), 1u);
+            EXPECT_EQ(boxes.Boxes()[0].text, L"Numery linii powinny być z zakresu 1-80");
+            EXPECT_EQ(boxes.Boxes()[0].caption, L"Ostrzeżenie !");
+            EXPECT_EQ(boxes.Boxes()[0].owner, nullptr);
         }
         EXPECT_EQ(Text(IDC_LBTRSHDR_LINES), c.typed);
         EXPECT_NE(OpenDialog(IDM_TRANSACTION_START), nullptr);
@@ -86,7 +86,7 @@ TEST_F(TransactionStartTest, EachRefusalIsReportedThroughTheLibraryAndTheDialogS
     EXPECT_EQ(DeviceFake::Instance().Names(), expected);
     for (const DeviceCall& call : DeviceFake::Instance().CallsOf("ErrorMessage"))
         EXPECT_EQ(call.args, (std::vector<std::string>{"LBTRSHDR !", "-12"}));
-    EXPECT_TRUE(m_boxes.Boxes().empty());
+    EXPECT_TRUE(boxes.Boxes().empty());
     EXPECT_NE(OpenDialog(IDM_TRANSACTION_START), nullptr);
 }
 
@@ -95,7 +95,7 @@ TEST_F(TransactionStartTest, EnterAndEscInTheCountDoNothing) {
     const HWND edit = ::GetDlgItem(dialog, IDC_LBTRSHDR_LINES);
     for (const WPARAM key : {VK_RETURN, VK_ESCAPE}) {
         ::SetFocus(edit);
-        PressKey(m_app, edit, key);
+        PressKey(app, edit, key);
         EXPECT_TRUE(::IsWindow(dialog)) << key;
     }
     EXPECT_EQ(OpenDialog(IDM_TRANSACTION_START), dialog);

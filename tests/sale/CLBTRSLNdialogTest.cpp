@@ -70,7 +70,7 @@ TEST_F(TransactionLineTest, OpensWithTheDefaultsAnEmptyListAndMeasuredColumns) {
             EXPECT_EQ(info.fmt & LVCFMT_JUSTIFYMASK, LVCFMT_RIGHT);
         }
     }
-    EXPECT_TRUE(m_boxes.Boxes().empty());
+    EXPECT_TRUE(boxes.Boxes().empty());
 }
 
 TEST_F(TransactionLineTest, AddShowsTheRowSendsItNumbersOnAndDefaultsStartAgainAtOne) {
@@ -104,7 +104,7 @@ TEST_F(TransactionLineTest, BothCommandSetsSendTheSameRecordAndReportUnderOneTit
     for (const Case& c : {Case{1, "LBTRSLN"}, Case{0, "O_LBTRSLN"}}) {
         SCOPED_TRACE(c.function);
         ResetCalls();
-        m_app.m_bNewCommandSet = c.newCommandSet;
+        app.m_bNewCommandSet = c.newCommandSet;
         DeviceFake::Instance().Script(c.function, {-3});
         Click(IDC_LBTRSLN_DEFAULTS);
         Click(IDC_LBTRSLN_ADD);
@@ -118,7 +118,7 @@ TEST_F(TransactionLineTest, BothCommandSetsSendTheSameRecordAndReportUnderOneTit
         EXPECT_EQ(RowCount(), 2);
         EXPECT_EQ(Text(IDC_LBTRSLN_NAME), L"towar1");
     }
-    EXPECT_TRUE(m_boxes.Boxes().empty());
+    EXPECT_TRUE(boxes.Boxes().empty());
 }
 
 TEST_F(TransactionLineTest, DiscountKindAndValueFollowTheKindTextIgnoringCase) {
@@ -212,7 +212,7 @@ TEST_F(TransactionLineTest, EnterAndEscDoNothing) {
     const HWND name = ::GetDlgItem(dialog, IDC_LBTRSLN_NAME);
     for (const WPARAM key : {VK_RETURN, VK_ESCAPE}) {
         ::SetFocus(name);
-        PressKey(m_app, name, key);
+        PressKey(app, name, key);
         EXPECT_TRUE(::IsWindow(dialog)) << key;
     }
     EXPECT_TRUE(Calls().empty());

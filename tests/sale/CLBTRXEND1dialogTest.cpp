@@ -129,8 +129,8 @@ protected:
     void SetUp() override {
         SaleFixture::SetUp();
         s_sent.clear();
-        m_app.m_deviceFunctions.LBTRXEND1 = &RecordEnd;
-        m_app.m_deviceFunctions.LBTREXITCAN = [](const char* registerNo, const char* cashier) {
+        app.m_deviceFunctions.LBTRXEND1 = &RecordEnd;
+        app.m_deviceFunctions.LBTREXITCAN = [](const char* registerNo, const char* cashier) {
             return DeviceFake::Instance().Record("LBTREXITCAN", {TextArgument(registerNo), TextArgument(cashier)});
         };
         ASSERT_NE(Open(IDM_TRANSACTION_END), nullptr);
@@ -149,7 +149,7 @@ protected:
         const LPARAM point = MAKELPARAM(rect.right / 2, up ? rect.bottom / 4 : rect.bottom * 3 / 4);
         ::PostMessageW(Item(IDC_LBTRXEND1_LINE_COUNT_SPIN), WM_LBUTTONDOWN, MK_LBUTTON, point);
         ::PostMessageW(Item(IDC_LBTRXEND1_LINE_COUNT_SPIN), WM_LBUTTONUP, 0, point);
-        PumpMessages(m_app);
+        PumpMessages(app);
     }
     int LineCount() const { return std::stoi(Text(IDC_LBTRXEND1_LINE_COUNT)); }
     std::vector<bool> LinesEnabled() const { return {Enabled(kLines[0]), Enabled(kLines[1]), Enabled(kLines[2])}; }
@@ -205,7 +205,7 @@ TEST_F(TransactionEndTest, OpensWithTheDefaults) {
     EXPECT_EQ(Rows(IDC_LBTRXEND1_TAKEN_LIST), 0);
     EXPECT_EQ(Rows(IDC_LBTRXEND1_RETURNED_LIST), 0);
     EXPECT_TRUE(Calls().empty());
-    EXPECT_TRUE(m_boxes.Boxes().empty());
+    EXPECT_TRUE(boxes.Boxes().empty());
 }
 
 TEST_F(TransactionEndTest, ListColumnsHaveTheirHeadingsAndMeasuredWidths) {
@@ -286,7 +286,7 @@ TEST_F(TransactionEndTest, TheSpinEnablesTheFirstLinesAndTheCheckBoxAllOrNone) {
     EXPECT_EQ(LinesEnabled(), (std::vector<bool>{true, true, true}));
     // The arrow keys move the spin itself: its buddy is a label.
     ::SetFocus(Item(IDC_LBTRXEND1_LINE_COUNT_SPIN));
-    PressKey(m_app, Item(IDC_LBTRXEND1_LINE_COUNT_SPIN), VK_DOWN);
+    PressKey(app, Item(IDC_LBTRXEND1_LINE_COUNT_SPIN), VK_DOWN);
     EXPECT_EQ(LineCount(), 2);
     EXPECT_EQ(LinesEnabled(), (std::vector<bool>{true, true, false}));
     // The defaults switch the lines off and leave the spin where it is.
@@ -453,7 +453,7 @@ TEST_F(TransactionEndTest, ConfirmSendsTheDefaultsAndEveryPartAsTyped) {
         EXPECT_EQ(LastSent().head[4], code) << testing::PrintToString(std::wstring(kind));
     }
     EXPECT_EQ(DeviceFake::Instance().Names(), Strings(8, "LBTRXEND1"));
-    EXPECT_TRUE(m_boxes.Boxes().empty());
+    EXPECT_TRUE(boxes.Boxes().empty());
 }
 
 TEST_F(TransactionEndTest, LinesBeyondTheCountAreNotRead) {
@@ -498,7 +498,7 @@ TEST_F(TransactionEndTest, RefusalsAreReportedUnderTheirTitlesAndChangeNothing) 
     EXPECT_TRUE(Checked(IDC_LBTRXEND1_PAID_ON));
     EXPECT_EQ(Text(IDC_LBTRXEND1_PAID), L"20");
     EXPECT_EQ(Text(IDC_LBTRXEND1_CASHIER), L"Żaneta");
-    EXPECT_TRUE(m_boxes.Boxes().empty());
+    EXPECT_TRUE(boxes.Boxes().empty());
 }
 
 TEST_F(TransactionEndTest, CancellingTheReceiptSendsRegisterAndCashierAndSucceedsSilently) {
@@ -507,7 +507,7 @@ TEST_F(TransactionEndTest, CancellingTheReceiptSendsRegisterAndCashierAndSucceed
     EXPECT_EQ(Calls()[0].name, "LBTREXITCAN");
     EXPECT_EQ(Calls()[0].args, (Strings{"Kasa 1", "Kasjer 1"}));
     EXPECT_TRUE(s_sent.empty());
-    EXPECT_NE(m_app.p_CLBTRXEND1dialog, nullptr);
+    EXPECT_NE(app.p_CLBTRXEND1dialog, nullptr);
 }
 
 TEST_F(TransactionEndTest, EnterInAFieldAndEscCloseWithoutSendingAndTheNextOpeningStartsFresh) {
@@ -516,15 +516,15 @@ TEST_F(TransactionEndTest, EnterInAFieldAndEscCloseWithoutSendingAndTheNextOpeni
         SetText(IDC_LBTRXEND1_TOTAL, L"99");
         Click(IDC_LBTRXEND1_PAYMENT_REMOVE);
         ::SetFocus(Item(IDC_LBTRXEND1_TOTAL));
-        PressKey(m_app, Item(IDC_LBTRXEND1_TOTAL), key);
-        EXPECT_EQ(m_app.p_CLBTRXEND1dialog, nullptr);
+        PressKey(app, Item(IDC_LBTRXEND1_TOTAL), key);
+        EXPECT_EQ(app.p_CLBTRXEND1dialog, nullptr);
         EXPECT_FALSE(::IsWindow(dialog));
         ASSERT_NE(Open(IDM_TRANSACTION_END), nullptr);
         EXPECT_EQ(Text(IDC_LBTRXEND1_TOTAL), L"12");
         EXPECT_EQ(Rows(IDC_LBTRXEND1_PAYMENTS), 2);
     }
     Click(IDC_CLOSE);
-    EXPECT_EQ(m_app.p_CLBTRXEND1dialog, nullptr);
+    EXPECT_EQ(app.p_CLBTRXEND1dialog, nullptr);
     EXPECT_TRUE(Calls().empty());
 }
 

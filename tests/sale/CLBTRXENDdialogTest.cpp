@@ -97,7 +97,7 @@ protected:
         if (HasFatalFailure()) return;
         s_sent.clear();
         s_lastRecord = nullptr;
-        DeviceFunctionTable& table = m_app.m_deviceFunctions;
+        DeviceFunctionTable& table = app.m_deviceFunctions;
         table.O_LBTRXEND = [](O_LBTRXEND_PARAMS* p) {
             s_lastRecord = p;
             s_sent.push_back(Snapshot(*p));
@@ -105,14 +105,14 @@ protected:
             return DeviceFake::Instance().Record("O_LBTRXEND");
         };
         table.O_LBTREXIT = [] { return DeviceFake::Instance().Record("O_LBTREXIT"); };
-        m_app.m_bNewCommandSet = 0;
+        app.m_bNewCommandSet = 0;
         OpenEnd();
     }
 
     void OpenEnd() {
-        ::SendMessageW(m_frame, WM_COMMAND, IDM_TRANSACTION_END, 0);
-        ASSERT_NE(m_app.p_CLBTRXENDdialog, nullptr);
-        dialog = m_app.p_CLBTRXENDdialog->Hwnd();
+        Command(IDM_TRANSACTION_END);
+        ASSERT_NE(app.p_CLBTRXENDdialog, nullptr);
+        dialog = app.p_CLBTRXENDdialog->Hwnd();
         ::SetActiveWindow(dialog);
     }
     // A radio button has no handler: setting it quietly is what a click leaves behind.
@@ -126,7 +126,7 @@ protected:
         const LPARAM point = MAKELPARAM(rect.right / 2, up ? rect.bottom / 4 : rect.bottom * 3 / 4);
         ::PostMessageW(Item(IDC_LBTRXEND_LINE_COUNT_SPIN), WM_LBUTTONDOWN, MK_LBUTTON, point);
         ::PostMessageW(Item(IDC_LBTRXEND_LINE_COUNT_SPIN), WM_LBUTTONUP, 0, point);
-        PumpMessages(m_app);
+        PumpMessages(app);
     }
     int LineCount() const { return std::stoi(Text(IDC_LBTRXEND_LINE_COUNT)); }
     void ExpectLineEditsEnabled(int n) const {
@@ -176,8 +176,8 @@ TEST_F(CLBTRXENDdialogTest, OpensWithTheDefaultsAndConfirmSendsOnlyCodeAndTotal)
         {"depositReturnedAmount", "0:<null>"}, {"change", "0:<null>"}};
     EXPECT_EQ(LastSent(), expected);
     EXPECT_EQ(s_head, (std::array<std::uint8_t, 11>{0, 0, 1, 0, 0, 0, 0, 0, 0, 0, 0}));
-    EXPECT_TRUE(m_boxes.Boxes().empty());
-    EXPECT_EQ(m_app.p_CLBTRXENDdialog->Hwnd(), dialog);
+    EXPECT_TRUE(boxes.Boxes().empty());
+    EXPECT_EQ(app.p_CLBTRXENDdialog->Hwnd(), dialog);
 }
 
 TEST_F(CLBTRXENDdialogTest, EachCheckBoxSwitchesExactlyItsPartAndTheTextsStay) {
@@ -231,7 +231,7 @@ TEST_F(CLBTRXENDdialogTest, TheSpinDecidesHowManyExtraLinesAreUsableAndSent) {
     // The arrow keys move the spin itself: its buddy is a label.
     const HWND spin = ::GetDlgItem(dialog, IDC_LBTRXEND_LINE_COUNT_SPIN);
     ::SetFocus(spin);
-    PressKey(m_app, spin, VK_UP);
+    PressKey(app, spin, VK_UP);
     EXPECT_EQ(LineCount(), 2);
     ExpectLineEditsEnabled(2);
     Click(IDC_LBTRXEND_DEFAULTS);
@@ -334,7 +334,7 @@ TEST_F(CLBTRXENDdialogTest, TheRecordAndItsTextsStayValidAfterTheDialogCloses) {
     const O_LBTRXEND_PARAMS* record = s_lastRecord;
     ASSERT_NE(record, nullptr);
     Click(IDC_LBTRXEND_CLOSE);
-    ASSERT_EQ(m_app.p_CLBTRXENDdialog, nullptr);
+    ASSERT_EQ(app.p_CLBTRXENDdialog, nullptr);
     OpenEnd();   // a fresh dialog likely takes the old one's memory
     SetText(IDC_LBTRXEND_CODE, L"XX");
     EXPECT_EQ(Snapshot(*record), LastSent());
@@ -360,7 +360,7 @@ TEST_F(CLBTRXENDdialogTest, LibraryErrorsAreReportedWithTheirTitlesAndTheDialogS
         ASSERT_EQ(Calls().size(), 2u);
         EXPECT_EQ(Calls()[0].name, c.function);
         EXPECT_EQ(DeviceFake::Instance().ErrorReports(), std::vector<std::string>{c.report});
-        EXPECT_EQ(m_app.p_CLBTRXENDdialog->Hwnd(), dialog);
+        EXPECT_EQ(app.p_CLBTRXENDdialog->Hwnd(), dialog);
         EXPECT_EQ(Text(IDC_LBTRXEND_TOTAL), L"7.77");
         EXPECT_TRUE(Checked(IDC_LBTRXEND_PAID_ON));
         Click(IDC_LBTRXEND_PAID_ON);
@@ -369,7 +369,7 @@ TEST_F(CLBTRXENDdialogTest, LibraryErrorsAreReportedWithTheirTitlesAndTheDialogS
         Click(c.button);   // a result of 0 is not reported
         EXPECT_EQ(DeviceFake::Instance().Names(), std::vector<std::string>{c.function});
     }
-    EXPECT_TRUE(m_boxes.Boxes().empty());
+    EXPECT_TRUE(boxes.Boxes().empty());
 }
 
 TEST_F(CLBTRXENDdialogTest, EnterInTheTotalAndEscCloseWithoutSendingAndTheNextOpeningStartsAfresh) {
@@ -379,9 +379,9 @@ TEST_F(CLBTRXENDdialogTest, EnterInTheTotalAndEscCloseWithoutSendingAndTheNextOp
         SetText(IDC_LBTRXEND_TOTAL, L"3.00");
         const HWND total = Item(IDC_LBTRXEND_TOTAL);
         ::SetFocus(total);
-        PressKey(m_app, total, key);
+        PressKey(app, total, key);
         EXPECT_FALSE(::IsWindow(dialog));
-        EXPECT_EQ(m_app.p_CLBTRXENDdialog, nullptr);
+        EXPECT_EQ(app.p_CLBTRXENDdialog, nullptr);
         EXPECT_TRUE(Calls().empty());
         OpenEnd();
         EXPECT_EQ(Text(IDC_LBTRXEND_TOTAL), L"12.00");

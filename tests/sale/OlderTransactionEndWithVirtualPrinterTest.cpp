@@ -7,13 +7,6 @@
 
 namespace {
 
-DeviceFunctionTable s_printer;
-
-int Noted(const char* function, int result) {
-    DeviceFake::Instance().Record(function, {std::to_string(result)});
-    return result;
-}
-
 // The program connected to a printer that speaks only the older command set.
 class OlderTransactionEndWithVirtualPrinterTest : public VirtualPrinterFixture {
 protected:
@@ -28,17 +21,13 @@ protected:
         ASSERT_TRUE(app.ConnectToPrinter());
         ASSERT_TRUE(app.DetectCommandSet());
         ASSERT_EQ(app.m_bNewCommandSet, 0);
-
-        s_printer = app.m_deviceFunctions;
-        app.m_deviceFunctions.O_LBTRXEND = [](O_LBTRXEND_PARAMS* p) { return Noted("O_LBTRXEND", s_printer.O_LBTRXEND(p)); };
-        app.m_deviceFunctions.O_LBTREXIT = [] { return Noted("O_LBTREXIT", s_printer.O_LBTREXIT()); };
         DeviceFake::Instance().Reset();
     }
 };
 
 TEST_F(OlderTransactionEndWithVirtualPrinterTest, AReceiptOfTheDefaultsIsStartedGivenItsLineAndEnded) {
     StartReceiptWithDefaultLine();
-    const HWND end = OpenDialog(IDM_TRANSACTION_END);
+    const HWND end = Open(IDM_TRANSACTION_END);
     ASSERT_NE(app.p_CLBTRXENDdialog, nullptr);
     ASSERT_EQ(end, app.p_CLBTRXENDdialog->Hwnd());
     Click(end, IDC_LBTRXEND_SEND);

@@ -4,25 +4,11 @@
 
 namespace {
 
-device::LBTRXEND1Fn s_printerEnd = nullptr;
-
-class TransactionEndWithVirtualPrinterTest : public VirtualPrinterFixture {
-protected:
-    void SetUp() override {
-        VirtualPrinterFixture::SetUp();
-        // Still the printer's own function; only its answer is noted on the way back.
-        s_printerEnd = app.m_deviceFunctions.LBTRXEND1;
-        app.m_deviceFunctions.LBTRXEND1 = [](LBTRXEND1_PARAMS* p) {
-            const int result = s_printerEnd(p);
-            DeviceFake::Instance().Record("LBTRXEND1", {std::to_string(result)});
-            return result;
-        };
-    }
-};
+using TransactionEndWithVirtualPrinterTest = VirtualPrinterFixture;
 
 TEST_F(TransactionEndWithVirtualPrinterTest, TheDefaultsCloseAReceiptOfTheDefaultLine) {
     StartReceiptWithDefaultLine();
-    const HWND end = OpenDialog(IDM_TRANSACTION_END);
+    const HWND end = Open(IDM_TRANSACTION_END);
     ASSERT_NE(end, nullptr);
     Click(end, IDC_LBTRXEND1_SEND);
 

@@ -8,12 +8,11 @@
 #include <thread>
 #include <vector>
 
-#include "app/DemoApp.h"
+#include "app/MainFrame.h"
 #include "framework/ListBox.h"
 #include "resources/resource.h"
 #include "snooper/CSnooperDialog.h"
-#include "support/DeviceFake.h"
-#include "support/MessageBoxRecorder.h"
+#include "support/MainFrameFixture.h"
 #include "support/MessagePump.h"
 
 namespace {
@@ -64,29 +63,21 @@ private:
 
 }  // namespace
 
-class SnooperDialogTest : public testing::Test {
+class SnooperDialogTest : public MainFrameFixture {
 protected:
     void SetUp() override {
-        DeviceFake::Instance().Reset();
-        ASSERT_TRUE(app.CreateMainFrame());
-        DeviceFake::Instance().InstallStartupFunctions(app.m_deviceFunctions);
-        app.m_bNewCommandSet = 1;
+        MainFrameFixture::SetUp();
+        if (HasFatalFailure()) return;
         app.m_hMailslot.reset(::CreateMailslotW(kMailslotName, 0, MAILSLOT_WAIT_FOREVER, nullptr));
         ASSERT_TRUE(app.m_hMailslot);
         writer.reset(::CreateFileW(kMailslotName, GENERIC_WRITE, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
                                    FILE_ATTRIBUTE_NORMAL, nullptr));
         ASSERT_TRUE(writer);
-        frame = app.MainWindow()->Hwnd();
-    }
-    void TearDown() override {
-        if (::IsWindow(frame)) ::DestroyWindow(frame);
-        MSG msg{};
-        while (::PeekMessageW(&msg, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE)) {}
     }
 
-    HWND Open() {
-        ::SendMessageW(frame, WM_COMMAND, IDM_SNOOPER, 0);
-        return app.p_CSnooperDialog ? app.p_CSnooperDialog->Hwnd() : nullptr;
+    HWND OpenSnooper() const {
+        Command(IDM_SNOOPER);
+        return OpenDialog(IDM_SNOOPER);
     }
     void Close(HWND dialog) const { ::SendMessageW(::GetDlgItem(dialog, IDOK), BM_CLICK, 0, 0); }
     void Write(std::string_view message) const {
@@ -116,10 +107,7 @@ protected:
         });
     }
 
-    CDemoApp app;
-    MessageBoxRecorder boxes;
     fw::CHandle writer;
-    HWND frame = nullptr;
 };
 
 TEST_F(SnooperDialogTest, EachMessageBecomesOneLine) {
@@ -141,7 +129,7 @@ TEST_F(SnooperDialogTest, EachMessageBecomesOneLine) {
         {std::string(100000, 'z'), std::wstring(100000, L'z')},
         {"after", L"after"},
     };
-    const HWND dialog = Open();
+    const HWND dialog = OpenSnooper();
     ASSERT_TRUE(dialog);
     for (const Case& c : cases) Write(c.message);
     ASSERT_TRUE(PumpUntilLastLine(dialog, L"after"));
@@ -154,7 +142,7 @@ TEST_F(SnooperDialogTest, EachMessageBecomesOneLine) {
 }
 
 TEST_F(SnooperDialogTest, KeepsTheNewest500LinesInOrder) {
-    const HWND dialog = Open();
+    const HWND dialog = OpenSnooper();
     ASSERT_TRUE(dialog);
     // Two bursts: the first fills the list part way, the second pushes the oldest lines out.
     for (int i = 0; i < 300; ++i) Write("line " + std::to_string(i));
@@ -172,7 +160,7 @@ TEST_F(SnooperDialogTest, KeepsTheNewest500LinesInOrder) {
 }
 
 TEST_F(SnooperDialogTest, ReopeningStartsEmptyAndShowsTheMessagesThatWaited) {
-    HWND dialog = Open();
+    HWND dialog = OpenSnooper();
     ASSERT_TRUE(dialog);
     Write("seen");
     ASSERT_TRUE(PumpUntilLastLine(dialog, L"seen"));
@@ -182,21 +170,21 @@ TEST_F(SnooperDialogTest, ReopeningStartsEmptyAndShowsTheMessagesThatWaited) {
 
     Write("waited 1");
     Write("waited 2");
-    dialog = Open();
+    dialog = OpenSnooper();
     ASSERT_TRUE(dialog);
     ASSERT_TRUE(PumpUntilLastLine(dialog, L"waited 2"));
     EXPECT_EQ(Lines(dialog), (std::vector<std::wstring>{L"waited 1", L"waited 2"}));
 }
 
 TEST_F(SnooperDialogTest, EscClosesLikeZamknij) {
-    const HWND dialog = Open();
+    const HWND dialog = OpenSnooper();
     ASSERT_TRUE(dialog);
     ::SetActiveWindow(dialog);
     PressKey(app, ::GetDlgItem(dialog, IDC_SNOOPER_LINES), VK_ESCAPE);
     EXPECT_FALSE(::IsWindow(dialog));
     EXPECT_EQ(app.p_CSnooperDialog, nullptr);
     // And the command opens it again.
-    EXPECT_TRUE(Open());
+    EXPECT_TRUE(OpenSnooper());
 }
 
 TEST_F(SnooperDialogTest, ClosingUnderAFloodReturnsAndLeavesNoReader) {
@@ -204,7 +192,7 @@ TEST_F(SnooperDialogTest, ClosingUnderAFloodReturnsAndLeavesNoReader) {
     const int threadsBefore = ThreadsOfThisProcess();
     for (int cycle = 0; cycle < 20; ++cycle) {
         SCOPED_TRACE(cycle);
-        const HWND dialog = Open();
+        const HWND dialog = OpenSnooper();
         ASSERT_TRUE(dialog);
         ASSERT_TRUE(PumpUntil([&] { return !Lines(dialog).empty(); }));
         Close(dialog);

@@ -30,6 +30,16 @@ void NoteResults(DeviceFunctionTable& table) {
     table.LBTRSLN = [](LBTRSLN_PARAMS* p) { return Noted("LBTRSLN", s_printer.LBTRSLN(p)); };
     table.O_LBTRSLN = [](LBTRSLN_PARAMS* p) { return Noted("O_LBTRSLN", s_printer.O_LBTRSLN(p)); };
     table.LBDEP_P = [](LBDEP_PARAMS* p) { return Noted("LBDEP_P", s_printer.LBDEP_P(p)); };
+    table.LBTRXEND1 = [](LBTRXEND1_PARAMS* p) { return Noted("LBTRXEND1", s_printer.LBTRXEND1(p)); };
+    table.O_LBTRXEND = [](O_LBTRXEND_PARAMS* p) { return Noted("O_LBTRXEND", s_printer.O_LBTRXEND(p)); };
+    table.O_LBTREXIT = [] { return Noted("O_LBTREXIT", s_printer.O_LBTREXIT()); };
+    table.LBFSTRQ = [](LBFSTRQ_PARAMS* p) { return Noted("LBFSTRQ", s_printer.LBFSTRQ(p)); };
+    table.LBFSTRQ24 = [](LBFSTRQ24_PARAMS* p) { return Noted("LBFSTRQ24", s_printer.LBFSTRQ24(p)); };
+    table.LBFSTRQ26 = [](std::int32_t n) { return Noted("LBFSTRQ26", s_printer.LBFSTRQ26(n)); };
+    table.LBFSTRQ27 = [](LBFSTRQ27_PARAMS* p, std::uint8_t* t) { return Noted("LBFSTRQ27", s_printer.LBFSTRQ27(p, t)); };
+    table.LBDAYREP = [](LBDAYREP_PARAMS* p) { return Noted("LBDAYREP", s_printer.LBDAYREP(p)); };
+    table.LBFSKREP_R = [](LBFSKREP_R_PARAMS* p) { return Noted("LBFSKREP_R", s_printer.LBFSKREP_R(p)); };
+    table.LBCSHREP2 = [](LBCSHREP2_PARAMS* p) { return Noted("LBCSHREP2", s_printer.LBCSHREP2(p)); };
     // A report would open the printer's own message box; note it instead.
     table.ErrorMessage = [](const char* title, int code) {
         return DeviceFake::Instance().Record("ErrorMessage", {TextArgument(title), std::to_string(code)});
@@ -61,6 +71,7 @@ void VirtualPrinterFixture::SetUp() {
     ASSERT_TRUE(app.InitInstance());
     ASSERT_TRUE(boxes.Boxes().empty());
     NoteResults(app.m_deviceFunctions);
+    frame = app.MainWindow()->Hwnd();
 }
 
 void VirtualPrinterFixture::TearDown() {
@@ -71,24 +82,18 @@ void VirtualPrinterFixture::TearDown() {
     ::RegDeleteTreeW(HKEY_CURRENT_USER, kCompanyKey);
 }
 
-HWND VirtualPrinterFixture::OpenDialog(UINT command) const {
-    const HWND frame = app.MainWindow()->Hwnd();
-    ::SendMessageW(frame, WM_COMMAND, command, 0);
-    return ::GetActiveWindow() != frame ? ::GetActiveWindow() : nullptr;
-}
-
-HWND VirtualPrinterFixture::StartReceiptWithDefaultLine() const {
-    const HWND start = OpenDialog(IDM_TRANSACTION_START);
+HWND VirtualPrinterFixture::StartReceiptWithDefaultLine() {
+    const HWND start = Open(IDM_TRANSACTION_START);
     EXPECT_NE(start, nullptr);
     Click(start, IDC_LBTRSHDR_SEND);
-    const HWND line = OpenDialog(IDM_TRANSACTION_LINE);
+    const HWND line = Open(IDM_TRANSACTION_LINE);
     EXPECT_NE(line, nullptr);
     Click(line, IDC_LBTRSLN_ADD);
     return start;
 }
 
-void VirtualPrinterFixture::Click(HWND dialog, int id) const {
-    ::SendMessageW(::GetDlgItem(dialog, id), BM_CLICK, 0, 0);
+void VirtualPrinterFixture::Click(HWND window, int id) const {
+    ::SendMessageW(::GetDlgItem(window, id), BM_CLICK, 0, 0);
 }
 
 std::vector<int> VirtualPrinterFixture::Results(const std::string& function) const {
@@ -96,8 +101,6 @@ std::vector<int> VirtualPrinterFixture::Results(const std::string& function) con
     for (const DeviceCall& call : DeviceFake::Instance().CallsOf(function)) results.push_back(std::stoi(call.args[0]));
     return results;
 }
-
-std::vector<std::string> VirtualPrinterFixture::ErrorReports() const { return DeviceFake::Instance().ErrorReports(); }
 
 std::string VirtualPrinterFixture::PaperRoll() const {
     std::ifstream file(std::filesystem::path(m_folder + L"\\Wydruk.txt"), std::ios::binary);

@@ -33,8 +33,12 @@ TEST_F(KillTest, AKilledSaleLeavesAStateThatLoadsWithEveryConfirmedReceipt) {
         std::wstring mutableLine = commandLine;
         ASSERT_TRUE(::CreateProcessW(loop.c_str(), mutableLine.data(), nullptr, nullptr, FALSE, 0, nullptr, Folder().c_str(),
                                      &startup, &process));
-        // Long enough for some sales to run at the moment of the kill.
-        const DWORD alive = ::WaitForSingleObject(process.hProcess, static_cast<DWORD>(std::uniform_int_distribution<int>(400, 1200)(random)));
+        // Killed while it sells: once it has confirmed a receipt of this run, at a random moment after.
+        const std::size_t before = ReadFileBytes(Folder() + L"\\confirmed").size();
+        for (int waited = 0; waited < 3000 && ReadFileBytes(Folder() + L"\\confirmed").size() == before; ++waited) {
+            if (::WaitForSingleObject(process.hProcess, 10) != WAIT_TIMEOUT) break;
+        }
+        const DWORD alive = ::WaitForSingleObject(process.hProcess, static_cast<DWORD>(std::uniform_int_distribution<int>(0, 300)(random)));
         EXPECT_EQ(alive, static_cast<DWORD>(WAIT_TIMEOUT)) << "the sale loop ended by itself";
         ::TerminateProcess(process.hProcess, 9);
         ::WaitForSingleObject(process.hProcess, INFINITE);

@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "FiscalMemoryFixture.h"
 #include "resources/resource.h"
+#include "support/MainFrameFixture.h"
 
 namespace {
 
@@ -38,15 +38,16 @@ std::vector<std::string> ShiftReportArguments(const LBCSHREP2_PARAMS* p) {
     return args;
 }
 
-class FormPrintoutSampleTest : public FiscalMemoryFixture {
+class FormPrintoutSampleTest : public MainFrameFixture {
 protected:
     void SetUp() override {
-        FiscalMemoryFixture::SetUp();
-        app.m_deviceFunctions.LBCSHREP2 = [](LBCSHREP2_PARAMS* p) {
+        MainFrameFixture::SetUp();
+        if (HasFatalFailure()) return;
+        Device().LBCSHREP2 = [](LBCSHREP2_PARAMS* p) {
             return DeviceFake::Instance().Record("LBCSHREP2", ShiftReportArguments(p));
         };
     }
-    void Choose() const { ::SendMessageW(frame, WM_COMMAND, IDM_FORM_PRINTOUT, 0); }
+    void Choose() const { Command(IDM_FORM_PRINTOUT); }
 };
 
 TEST_F(FormPrintoutSampleTest, SendsTheSampleRecordWithEveryListInPlaceEachTime) {

@@ -11,24 +11,7 @@
 
 namespace {
 
-DeviceFunctionTable s_printer;
-
-int Noted(const char* function, int result) {
-    DeviceFake::Instance().Record(function, {std::to_string(result)});
-    return result;
-}
-
-class FiscalMemoryWithVirtualPrinterTest : public VirtualPrinterFixture {
-protected:
-    void SetUp() override {
-        VirtualPrinterFixture::SetUp();
-        DeviceFunctionTable& table = app.m_deviceFunctions;
-        s_printer = table;
-        table.LBFSTRQ26 = [](std::int32_t n) { return Noted("LBFSTRQ26", s_printer.LBFSTRQ26(n)); };
-        table.LBFSTRQ27 = [](LBFSTRQ27_PARAMS* p, std::uint8_t* t) { return Noted("LBFSTRQ27", s_printer.LBFSTRQ27(p, t)); };
-        table.LBCSHREP2 = [](LBCSHREP2_PARAMS* p) { return Noted("LBCSHREP2", s_printer.LBCSHREP2(p)); };
-    }
-};
+using FiscalMemoryWithVirtualPrinterTest = VirtualPrinterFixture;
 
 std::vector<std::wstring> TopLevelTexts(HWND tree) {
     std::vector<std::wstring> texts;
@@ -53,7 +36,7 @@ TEST_F(FiscalMemoryWithVirtualPrinterTest, ADailyReportIsReadBackIntoTheTreeAndT
     day.cashier = "Kasjer 1";
     ASSERT_EQ(app.m_deviceFunctions.LBDAYREP(&day), 0);
 
-    const HWND reader = OpenDialog(IDM_FISCAL_MEMORY);
+    const HWND reader = Open(IDM_FISCAL_MEMORY);
     ASSERT_NE(reader, nullptr);
     Click(reader, IDC_LBFSTRQ_READ);
     EXPECT_EQ(Results("LBFSTRQ26"), std::vector<int>{0});
@@ -63,7 +46,7 @@ TEST_F(FiscalMemoryWithVirtualPrinterTest, ADailyReportIsReadBackIntoTheTreeAndT
     EXPECT_EQ(records[0].size(), std::wstring(L"2026-12-15 07:36:40  Raport dobowy").size()) << records[0];
     EXPECT_EQ(records[0].substr(19), L"  Raport dobowy");
 
-    ::SendMessageW(app.MainWindow()->Hwnd(), WM_COMMAND, IDM_FORM_PRINTOUT, 0);
+    Command(IDM_FORM_PRINTOUT);
     EXPECT_EQ(Results("LBCSHREP2"), std::vector<int>{0});
     EXPECT_TRUE(ErrorReports().empty());
     EXPECT_TRUE(boxes.Boxes().empty());

@@ -1,9 +1,7 @@
 #include <array>
 
-#include "reports/ReportsFixture.h"
 #include "resources/resource.h"
-#include "support/DialogControls.h"
-#include "status/CLBFSTRQrepDialog.h"
+#include "support/StatusReadFixture.h"
 
 namespace {
 
@@ -27,14 +25,12 @@ constexpr std::array<int, 9> kOtherFields{IDC_LBFSTRQREP_UNIQUE_NUMBER, IDC_LBFS
 constexpr std::array<int, 5> kFlags{IDC_LBFSTRQREP_FISCAL, IDC_LBFSTRQREP_TRAINING, IDC_LBFSTRQREP_ACTIVE,
                                     IDC_LBFSTRQREP_TRF, IDC_LBFSTRQREP_PREV_SEQ_ERROR};
 
-class LongStatusTest : public ReportsFixture, protected DialogControls {
+class LongStatusTest : public StatusReadFixture {
 protected:
     void SetUp() override {
-        ReportsFixture::SetUp();
-        Command(IDM_LONG_STATUS);
-        ASSERT_NE(m_app.p_CLBFSTRQrepDialog, nullptr);
-        dialog = m_app.p_CLBFSTRQrepDialog->Hwnd();
-        ::SetActiveWindow(dialog);
+        StatusReadFixture::SetUp();
+        if (HasFatalFailure()) return;
+        ASSERT_NE(Open(IDM_LONG_STATUS), nullptr);
     }
 
     void Refresh() const { Click(IDC_LBFSTRQREP_REFRESH); }
@@ -211,7 +207,7 @@ TEST_F(LongStatusTest, AFailedReadIsReportedAndItsFieldsShowWhatTheLastGoodReadG
     EXPECT_EQ(ErrorReports(), (std::vector<std::string>{"LBFSTRQ ! -3", "LBFSTRQ24 ! -4"}));
     EXPECT_EQ(Texts(kRates), kShownRates);
     EXPECT_EQ(Texts(kReceiptTexts), kShownReceiptTexts);
-    EXPECT_TRUE(m_boxes.Boxes().empty());
+    EXPECT_TRUE(boxes.Boxes().empty());
 }
 
 }  // namespace

@@ -2,13 +2,10 @@
 #include <commctrl.h>
 #include <gtest/gtest.h>
 
-#include "app/DemoApp.h"
 #include "app/MainFrame.h"
 #include "resources/resource.h"
-#include "support/DeviceFake.h"
-#include "support/MessageBoxRecorder.h"
+#include "support/MainFrameFixture.h"
 #include "support/ModalAnswerer.h"
-#include "support/MessagePump.h"
 
 namespace {
 
@@ -24,25 +21,15 @@ std::vector<std::wstring> Items(HWND combo) {
 
 }  // namespace
 
-class SettingsTest : public testing::Test {
+class SettingsTest : public MainFrameFixture {
 protected:
-    void SetUp() override {
-        DeviceFake::Instance().Reset();
-        ASSERT_TRUE(app.CreateMainFrame());
-        DeviceFake::Instance().InstallStartupFunctions(app.m_deviceFunctions);
-    }
-    void TearDown() override {
-        CloseMainWindow(app.MainWindow()->Hwnd());
-    }
     // Opens "Parametry komunikacji" and lets `answer` work the dialog.
     void ChangeSettings(ModalAnswerer::Answer answer) {
         modal.Then(std::move(answer));
-        ::SendMessageW(app.MainWindow()->Hwnd(), WM_COMMAND, IDM_PORT_SETTINGS, 0);
+        Command(IDM_PORT_SETTINGS);
         EXPECT_EQ(modal.Answered(), 1);
     }
 
-    CDemoApp app;
-    MessageBoxRecorder boxes;
     ModalAnswerer modal;
 };
 
@@ -89,7 +76,7 @@ TEST_F(SettingsTest, CancelAndMissingSelectionsLeaveTheMembersAsTheyWere) {
         ::SendDlgItemMessageW(dialog, IDC_PORT_SETTINGS_BAUD_RATE, CB_SETCURSEL, 0, 0);
         ModalAnswerer::PressOk()(dialog);
     });
-    ::SendMessageW(app.MainWindow()->Hwnd(), WM_COMMAND, IDM_PORT_SETTINGS, 0);
+    Command(IDM_PORT_SETTINGS);
     EXPECT_EQ(app.m_nPortIndex, 0);
     EXPECT_EQ(app.m_strPortName, L"COM1");
     EXPECT_EQ(app.m_nBaudIndex, 0);
@@ -99,7 +86,7 @@ TEST_F(SettingsTest, CancelAndMissingSelectionsLeaveTheMembersAsTheyWere) {
 TEST_F(SettingsTest, SavingIncompleteSettingsWritesNothing) {
     ::RegDeleteTreeW(HKEY_CURRENT_USER, L"Software\\Velnor - BrivantDemo");
     app.m_nPortIndex = 1;
-    ::SendMessageW(app.MainWindow()->Hwnd(), WM_COMMAND, IDM_SAVE_SETTINGS, 0);
+    Command(IDM_SAVE_SETTINGS);
     HKEY key = nullptr;
     EXPECT_NE(::RegOpenKeyExW(HKEY_CURRENT_USER, L"Software\\Velnor - BrivantDemo", 0, KEY_READ, &key), ERROR_SUCCESS);
     EXPECT_TRUE(boxes.Boxes().empty());

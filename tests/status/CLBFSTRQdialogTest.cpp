@@ -1,8 +1,8 @@
 #include <string>
 #include <vector>
 
-#include "FiscalMemoryFixture.h"
 #include "resources/resource.h"
+#include "status/FiscalMemoryFixture.h"
 #include "support/MessagePump.h"
 
 namespace {
@@ -49,7 +49,7 @@ TEST_F(FiscalMemoryReaderTest, OpensByNumberFromZeroAndTheRadiosSwitchTheFields)
         EXPECT_EQ(Enabled(IDC_LBFSTRQ_TIME), c.byDate);
         EXPECT_EQ(Enabled(IDC_LBFSTRQ_NUMBER), !c.byDate);
     }
-    EXPECT_TRUE(Calls().empty());
+    EXPECT_TRUE(CallLines().empty());
 }
 
 TEST_F(FiscalMemoryReaderTest, ReadsEveryKindInOrderAndSkipsUnknownKinds) {
@@ -63,7 +63,7 @@ TEST_F(FiscalMemoryReaderTest, ReadsEveryKindInOrderAndSkipsUnknownKinds) {
 
     std::vector<std::string> expectedCalls{"LBFSTRQ26 0"};
     expectedCalls.insert(expectedCalls.end(), 7, "LBFSTRQ27");
-    EXPECT_EQ(Calls(), expectedCalls);
+    EXPECT_EQ(CallLines(), expectedCalls);
     std::vector<std::wstring> expected{
         L"2002-06-12 21:05:09  Raport dobowy", L"  Liczniki", L"    Paragony: 7", L"    Storno: 1",
         L"    Zmiany bazy: 2", L"  Totalizery", L"    Storno: 3.50", L"    A: 12.00", L"    B: 0.00",
@@ -97,7 +97,7 @@ TEST_F(FiscalMemoryReaderTest, ByNumberPositionsOnlyWhenTheTextStartsWithANumber
         ReadOneRecord();
         SetText(IDC_LBFSTRQ_NUMBER, c.typed);
         Click(IDC_LBFSTRQ_READ);
-        EXPECT_EQ(Calls(), c.calls);
+        EXPECT_EQ(CallLines(), c.calls);
         EXPECT_TRUE(Tree().empty()) << "cleared before reading";
     }
 }
@@ -123,11 +123,11 @@ TEST_F(FiscalMemoryReaderTest, ByDateSendsTheYearWithinItsCenturyAndRefusesOther
         ChooseByDate(c.date, c.time);
         Click(IDC_LBFSTRQ_READ);
         if (c.sent) {
-            EXPECT_EQ(Calls(), (std::vector<std::string>{c.sent, "LBFSTRQ27"}));
+            EXPECT_EQ(CallLines(), (std::vector<std::string>{c.sent, "LBFSTRQ27"}));
             EXPECT_TRUE(boxes.Boxes().empty());
             EXPECT_TRUE(Tree().empty());
         } else {
-            EXPECT_TRUE(Calls().empty());
+            EXPECT_TRUE(CallLines().empty());
             ASSERT_EQ(boxes.Boxes().size(), 1u);
             EXPECT_EQ(boxes.Boxes()[0].text, L"Data powinna być z zakresu <1950,2049>");
             EXPECT_EQ(boxes.Boxes()[0].caption, L"Ostrzeżenie !");
@@ -155,7 +155,7 @@ TEST_F(FiscalMemoryReaderTest, LibraryErrorsAreReportedWithTheirTitlesAndStopThe
         DeviceFake::Instance().Script(c.failing, {c.byDate ? -29 : -6});
         if (c.byDate) ChooseByDate(Moment(2002, 6, 12), Moment(2026, 1, 1, 21, 5, 9));
         Click(IDC_LBFSTRQ_READ);
-        EXPECT_EQ(Calls(), c.calls);
+        EXPECT_EQ(CallLines(), c.calls);
         EXPECT_EQ(Tree(), c.tree);
         Click(IDC_LBFSTRQ_BY_NUMBER);
     }
@@ -165,7 +165,7 @@ TEST_F(FiscalMemoryReaderTest, LibraryErrorsAreReportedWithTheirTitlesAndStopThe
     ScriptRecords({kClear, kClear, kClear});
     DeviceFake::Instance().Script("LBFSTRQ27", {0, 0, -3});
     Click(IDC_LBFSTRQ_READ);
-    EXPECT_EQ(Calls(), (std::vector<std::string>{"LBFSTRQ26 0", "LBFSTRQ27", "LBFSTRQ27", "LBFSTRQ27",
+    EXPECT_EQ(CallLines(), (std::vector<std::string>{"LBFSTRQ26 0", "LBFSTRQ27", "LBFSTRQ27", "LBFSTRQ27",
                                                  "ErrorMessage LBFSTRQ27 ! -3"}));
     std::vector<std::wstring> two = kClearLines;
     two.insert(two.end(), kClearLines.begin(), kClearLines.end());
@@ -178,7 +178,7 @@ TEST_F(FiscalMemoryReaderTest, LibraryErrorsAreReportedWithTheirTitlesAndStopThe
 TEST_F(FiscalMemoryReaderTest, AnEmptyMemoryClearsTheTreeAndSaysNothing) {
     ReadOneRecord();
     Click(IDC_LBFSTRQ_READ);
-    EXPECT_EQ(Calls(), (std::vector<std::string>{"LBFSTRQ26 0", "LBFSTRQ27"}));
+    EXPECT_EQ(CallLines(), (std::vector<std::string>{"LBFSTRQ26 0", "LBFSTRQ27"}));
     EXPECT_TRUE(Tree().empty());
     EXPECT_TRUE(boxes.Boxes().empty());
 }
@@ -190,7 +190,7 @@ TEST_F(FiscalMemoryReaderTest, EnterAndEscDoNotCloseIt) {
         PressKey(app, edit, key);
         EXPECT_TRUE(::IsWindow(dialog)) << key;
     }
-    EXPECT_TRUE(Calls().empty());
+    EXPECT_TRUE(CallLines().empty());
     Click(IDC_CLOSE);
     EXPECT_EQ(app.p_CLBFSTRQdialog, nullptr);
 }

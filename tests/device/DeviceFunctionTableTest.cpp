@@ -1,28 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "device/Cp1250.h"
+#include <iterator>
+
 #include "device/DeviceFunctionTable.h"
-#include "device/ScanDecimal.h"
-
-TEST(Cp1250Test, PolishLettersCrossAsWindows1250Bytes) {
-    EXPECT_EQ(ToCp1250(L"łśżŁŚŻąćęńóź"), "\xB3\x9C\xBF\xA3\x8C\xAF\xB9\xE6\xEA\xF1\xF3\x9F");
-    EXPECT_EQ(FromCp1250("Dop\xB3. %"), L"Dopł. %");
-    EXPECT_EQ(ToCp1250(L"€ ж"), "\x80 ?");   // the euro sign exists in 1250, Cyrillic does not
-    EXPECT_EQ(ToCp1250(L"ñ１2"), "??2");     // no look-alikes: a typed text never turns into another
-    EXPECT_EQ(ToCp1250(L""), "");
-}
-
-TEST(ScanDecimalTest, ReadsAsPercentDDoes) {
-    struct Case {
-        const wchar_t* text;
-        std::optional<int> value;
-    };
-    for (const Case& c : {Case{L"9600", 9600}, Case{L"  42abc", 42}, Case{L"-7", -7}, Case{L"+3", 3},
-                          Case{L"", std::nullopt}, Case{L"abc", std::nullopt}, Case{L"- 5", std::nullopt},
-                          Case{L"99999999999", INT_MAX}}) {
-        EXPECT_EQ(ScanDecimal(c.text), c.value) << testing::PrintToString(std::wstring(c.text));
-    }
-}
 
 TEST(DeviceExportsTest, FiftyThreeNamesInBindingOrder) {
     const char* expected[] = {

@@ -7,10 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "app/DemoApp.h"
-#include "support/DeviceFake.h"
-#include "support/DialogControls.h"
-#include "support/MessageBoxRecorder.h"
+#include "support/MainFrameFixture.h"
 
 // A record as the scripted LBFSTRQ27 double hands it out: the texts are copied into the
 // double's own storage at each call and overwritten by the next one.
@@ -21,12 +18,10 @@ struct ScriptedRecord {
     std::vector<std::string> texts{};                   // cancellation total, then A to G
 };
 
-// The main window on the current command set with recording doubles for the fiscal memory
-// functions and for LBCSHREP2.
-class FiscalMemoryFixture : public testing::Test, protected DialogControls {
+// The main window with recording doubles for the fiscal memory functions.
+class FiscalMemoryFixture : public MainFrameFixture {
 protected:
     void SetUp() override;
-    void TearDown() override;
 
     // Scripts what LBFSTRQ27 returns, in order; past the end it reports the end mark (25).
     static void ScriptRecords(std::vector<ScriptedRecord> records);
@@ -36,11 +31,7 @@ protected:
     // The tree, one line per node, indented by two blanks per level.
     std::vector<std::wstring> Tree() const;
     // The library calls since the last reset, each as "NAME arg arg ...".
-    std::vector<std::string> Calls() const;
-
-    CDemoApp app;
-    MessageBoxRecorder boxes;
-    HWND frame = nullptr;
+    std::vector<std::string> CallLines() const;
 };
 
 SYSTEMTIME Moment(int year, int month, int day, int hour = 0, int minute = 0, int second = 0);

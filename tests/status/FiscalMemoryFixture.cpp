@@ -1,4 +1,4 @@
-#include "FiscalMemoryFixture.h"
+#include "status/FiscalMemoryFixture.h"
 
 #include <windows.h>
 #include <commctrl.h>
@@ -6,10 +6,7 @@
 #include <cstring>
 #include <deque>
 
-#include "app/MainFrame.h"
-#include "status/CLBFSTRQdialog.h"
 #include "resources/resource.h"
-#include "support/MessagePump.h"
 
 namespace {
 
@@ -70,11 +67,10 @@ void Flatten(HWND tree, HTREEITEM item, int depth, std::vector<std::wstring>& li
 }  // namespace
 
 void FiscalMemoryFixture::SetUp() {
-    DeviceFake::Instance().Reset();
     s_records.clear();
-    ASSERT_TRUE(app.CreateMainFrame());
-    DeviceFunctionTable& table = app.m_deviceFunctions;
-    DeviceFake::Instance().InstallStartupFunctions(table);
+    MainFrameFixture::SetUp();
+    if (HasFatalFailure()) return;
+    DeviceFunctionTable& table = Device();
     table.LBFSTRQ25 = [](LBFSTRQ25_PARAMS* p) {
         return DeviceFake::Instance().Record(
             "LBFSTRQ25", {std::to_string(p->reserved), std::to_string(p->year), std::to_string(p->month),
@@ -83,22 +79,13 @@ void FiscalMemoryFixture::SetUp() {
     };
     table.LBFSTRQ26 = [](std::int32_t number) { return DeviceFake::Instance().Record("LBFSTRQ26", {std::to_string(number)}); };
     table.LBFSTRQ27 = ReadRecord;
-    app.m_bNewCommandSet = 1;
-    frame = app.MainWindow()->Hwnd();
 }
-
-void FiscalMemoryFixture::TearDown() { CloseMainWindow(frame); }
 
 void FiscalMemoryFixture::ScriptRecords(std::vector<ScriptedRecord> records) {
     s_records.assign(records.begin(), records.end());
 }
 
-void FiscalMemoryFixture::OpenReader() {
-    ::SendMessageW(frame, WM_COMMAND, IDM_FISCAL_MEMORY, 0);
-    ASSERT_NE(app.p_CLBFSTRQdialog, nullptr);
-    dialog = app.p_CLBFSTRQdialog->Hwnd();
-    ::SetActiveWindow(dialog);
-}
+void FiscalMemoryFixture::OpenReader() { ASSERT_NE(Open(IDM_FISCAL_MEMORY), nullptr); }
 
 void FiscalMemoryFixture::SetPicker(int id, const SYSTEMTIME& time) const {
     ASSERT_NE(::SendMessageW(Item(id), DTM_SETSYSTEMTIME, GDT_VALID, reinterpret_cast<LPARAM>(&time)), 0);
@@ -111,7 +98,7 @@ std::vector<std::wstring> FiscalMemoryFixture::Tree() const {
     return lines;
 }
 
-std::vector<std::string> FiscalMemoryFixture::Calls() const {
+std::vector<std::string> FiscalMemoryFixture::CallLines() const {
     std::vector<std::string> calls;
     for (const DeviceCall& call : DeviceFake::Instance().Calls()) {
         std::string line = call.name;

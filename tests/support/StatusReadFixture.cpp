@@ -1,11 +1,10 @@
-#include "reports/ReportsFixture.h"
+#include "support/StatusReadFixture.h"
 
 #include <algorithm>
 #include <array>
 #include <cstring>
 
-#include "app/MainFrame.h"
-#include "support/MessagePump.h"
+#include "support/DeviceFake.h"
 
 namespace {
 
@@ -64,22 +63,19 @@ int ReadSummary(LBFSTRQ24_PARAMS* summary) {
     return result;
 }
 
-std::string Number(int value) { return std::to_string(value); }
-
 }  // namespace
 
-LBFSTRQ_PARAMS& ReportsFixture::StatusAnswer() { return s_statusAnswer; }
-LBFSTRQ24_PARAMS& ReportsFixture::SummaryAnswer() { return s_summaryAnswer; }
-LBSENDCK_PARAMS& ReportsFixture::ClockAnswer() { return s_clockAnswer; }
+LBFSTRQ_PARAMS& StatusReadFixture::StatusAnswer() { return s_statusAnswer; }
+LBFSTRQ24_PARAMS& StatusReadFixture::SummaryAnswer() { return s_summaryAnswer; }
+LBSENDCK_PARAMS& StatusReadFixture::ClockAnswer() { return s_clockAnswer; }
 
-void ReportsFixture::SetUp() {
-    DeviceFake::Instance().Reset();
+void StatusReadFixture::SetUp() {
+    MainFrameFixture::SetUp();
+    if (HasFatalFailure()) return;
     s_statusAnswer = {};
     s_summaryAnswer = {};
     s_clockAnswer = {};
-    ASSERT_TRUE(m_app.CreateMainFrame());
-    DeviceFunctionTable& table = m_app.m_deviceFunctions;
-    DeviceFake::Instance().InstallStartupFunctions(table);
+    DeviceFunctionTable& table = Device();
     table.LBFSTRQ = ReadStatus;
     table.LBFSTRQ24 = ReadSummary;
     table.LBSENDCK = [](LBSENDCK_PARAMS* clock) {
@@ -87,28 +83,4 @@ void ReportsFixture::SetUp() {
         if (result == 0) *clock = s_clockAnswer;
         return result;
     };
-    table.LBDAYREP = [](LBDAYREP_PARAMS* p) {
-        return DeviceFake::Instance().Record("LBDAYREP", {Number(p->dateFlag), Number(p->year), Number(p->month),
-                                                          Number(p->day), TextArgument(p->registerNo),
-                                                          TextArgument(p->cashier)});
-    };
-    table.LBFSKREP_D = [](LBFSKREP_D_PARAMS* p) {
-        return DeviceFake::Instance().Record(
-            "LBFSKREP_D", {Number(p->fromYear), Number(p->fromMonth), Number(p->fromDay), Number(p->toYear),
-                           Number(p->toMonth), Number(p->toDay), Number(p->fixed1), TextArgument(p->registerNo),
-                           TextArgument(p->cashier)});
-    };
-    table.LBFSKREP_R = [](LBFSKREP_R_PARAMS* p) {
-        return DeviceFake::Instance().Record("LBFSKREP_R", {Number(p->fixed1), Number(p->fromRecord),
-                                                            Number(p->toRecord), TextArgument(p->registerNo),
-                                                            TextArgument(p->cashier)});
-    };
-    table.LBCSHREP = [](LBCSHREP_PARAMS* p) {
-        return DeviceFake::Instance().Record("LBCSHREP", {Number(p->fixed1), TextArgument(p->shift),
-                                                          TextArgument(p->cashier), TextArgument(p->registerNo)});
-    };
-    m_app.m_bNewCommandSet = 1;
-    m_frame = m_app.MainWindow()->Hwnd();
 }
-
-void ReportsFixture::TearDown() { CloseMainWindow(m_frame); }

@@ -1,0 +1,78 @@
+#include <gtest/gtest.h>
+
+#include "app/MainFrame.h"
+#include "resources/resource.h"
+#include "sale/CLBTRXENDdialog.h"
+#include "support/MainFrameFixture.h"
+#include "support/MessagePump.h"
+
+namespace {
+
+std::wstring Caption(HWND hwnd) {
+    wchar_t text[64] = L"";
+    ::GetWindowTextW(hwnd, text, 64);
+    return text;
+}
+
+}  // namespace
+
+using MainFrameTest = MainFrameFixture;
+
+TEST_F(MainFrameTest, OlderCommandSetOpensItsOwnEndDialogAndNoStatusDialogs) {
+    app.m_bNewCommandSet = 0;
+    Command(IDM_TRANSACTION_END);
+    ASSERT_NE(app.p_CLBTRXENDdialog, nullptr);
+    EXPECT_EQ(app.p_CLBTRXEND1dialog, nullptr);
+    EXPECT_EQ(Caption(app.p_CLBTRXENDdialog->Hwnd()), L"LBTRXEND");
+    ::SendMessageW(::GetDlgItem(app.p_CLBTRXENDdialog->Hwnd(), IDC_LBTRXEND_CLOSE), BM_CLICK, 0, 0);
+    EXPECT_EQ(app.p_CLBTRXENDdialog, nullptr);
+    Command(IDM_LONG_STATUS);
+    Command(IDM_FISCAL_MEMORY);
+    EXPECT_EQ(app.p_CLBFSTRQrepDialog, nullptr);
+    EXPECT_EQ(app.p_CLBFSTRQdialog, nullptr);
+    EXPECT_TRUE(boxes.Boxes().empty());
+}
+
+TEST_F(MainFrameTest, SnooperNeedsTheMailslot) {
+    app.m_hMailslot.reset();
+    Command(IDM_SNOOPER);
+    EXPECT_EQ(app.p_CSnooperDialog, nullptr);
+    EXPECT_TRUE(boxes.Boxes().empty());
+}
+
+TEST_F(MainFrameTest, HelpCommandsTellThatThereIsNoHelpFile) {
+    ::SetActiveWindow(frame);
+    ::SetFocus(frame);
+    PressKey(app, ::GetFocus(), VK_F1);
+    for (const UINT command : {IDM_CONTEXT_HELP, IDM_HELP_FINDER, IDM_DEFAULT_HELP}) Command(command);
+    ASSERT_EQ(boxes.Boxes().size(), 4u);
+    for (const auto& box : boxes.Boxes()) {
+        EXPECT_EQ(box.caption, L"BrivantDemo");
+        EXPECT_EQ(box.owner, frame);
+        EXPECT_NE(box.text.find(L"BrivantDemo"), std::wstring::npos);
+        EXPECT_NE(box.text.find(L"pomocy"), std::wstring::npos);
+    }
+}
+
+TEST_F(MainFrameTest, TheApplicationMessageBoxWarnsUnlessToldOtherwise) {
+    app.AppMessageBox(L"new CLBTRSHDRdialog failed !");
+    app.AppMessageBox(L"info", MB_OK | MB_ICONINFORMATION);
+    app.AppMessageBox(L"question", MB_YESNO);
+    ASSERT_EQ(boxes.Boxes().size(), 3u);
+    EXPECT_EQ(boxes.Boxes()[0].owner, frame);
+    EXPECT_EQ(boxes.Boxes()[0].caption, L"BrivantDemo");
+    EXPECT_EQ(boxes.Boxes()[0].type, static_cast<UINT>(MB_OK | MB_ICONEXCLAMATION));
+    EXPECT_EQ(boxes.Boxes()[1].type, static_cast<UINT>(MB_OK | MB_ICONINFORMATION));
+    EXPECT_EQ(boxes.Boxes()[2].type, static_cast<UINT>(MB_YESNO));
+}
+
+TEST_F(MainFrameTest, AcceleratorsSendTheHelpCommands) {
+    ACCEL table[8]{};
+    const int count = ::CopyAcceleratorTableW(app.MainWindow()->Accelerators(), table, 8);
+    ASSERT_EQ(count, 2);
+    EXPECT_EQ(table[0].key, VK_F1);
+    EXPECT_EQ(table[0].cmd, IDM_HELP);
+    EXPECT_EQ(table[1].key, VK_F1);
+    EXPECT_EQ(table[1].cmd, IDM_CONTEXT_HELP);
+    EXPECT_TRUE(table[1].fVirt & FSHIFT);
+}
