@@ -11,7 +11,12 @@
 #include "RatesRequest.h"
 #include "Receipt.h"
 #include "Refusal.h"
-#include "ReportRequests.h"
+#include "HeaderRequest.h"
+#include "DailyReportRequest.h"
+#include "PeriodByDateRequest.h"
+#include "PeriodByRecordRequest.h"
+#include "CashierReportRequest.h"
+#include "MemoryPositionRequest.h"
 #include "Settlement.h"
 
 // A receipt the printer accepted, with what its printout needs.

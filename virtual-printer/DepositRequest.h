@@ -1,7 +1,7 @@
 #pragma once
 #include "Receipt.h"
 #include "Refusal.h"
-#include "RequestFields.h"
+#include "DecodedRecord.h"
 #include "device/DeviceRecords.h"
 
 // A deposit taken or returned during a receipt, or its cancellation, as it came.

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "Refusal.h"
-#include "RequestFields.h"
+#include "DecodedRecord.h"
 #include "Settlement.h"
 #include "device/DeviceRecords.h"
 

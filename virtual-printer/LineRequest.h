@@ -1,7 +1,7 @@
 #pragma once
 #include "Receipt.h"
 #include "Refusal.h"
-#include "RequestFields.h"
+#include "DecodedRecord.h"
 #include "device/DeviceRecords.h"
 
 // A sale line as it came: its fields for the sequence and the line it describes.

@@ -5,7 +5,7 @@
 #include "DateTime.h"
 #include "PrinterState.h"
 #include "Refusal.h"
-#include "RequestFields.h"
+#include "DecodedRecord.h"
 #include "device/DeviceRecords.h"
 
 // New VAT rates as they came, with the date the operator confirmed, if any.

@@ -6,7 +6,7 @@
 
 #include "Decimal.h"
 #include "Refusal.h"
-#include "RequestFields.h"
+#include "DecodedRecord.h"
 #include "device/DeviceRecords.h"
 
 // A shift report as it came: the program hands over the figures, the printer prints them.

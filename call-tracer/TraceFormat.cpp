@@ -1,0 +1,240 @@
+#include "TraceFormat.h"
+
+#include <cstdio>
+
+// Everything appends to one output string: a call's entry is formatted while the caller
+// waits, so temporaries are kept out of the way.
+namespace {
+
+void Hex(std::string& out, std::uintptr_t address) {
+    char text[32];
+    std::snprintf(text, sizeof text, "0x%0*llX", static_cast<int>(sizeof(void*) * 2),
+                  static_cast<unsigned long long>(address));
+    out += text;
+}
+
+void Time(std::string& out, const SYSTEMTIME& t, char separator) {
+    char text[40];
+    std::snprintf(text, sizeof text, "%04u-%02u-%02u%c%02u:%02u:%02u.%03u", t.wYear, t.wMonth, t.wDay, separator,
+                  t.wHour, t.wMinute, t.wSecond, t.wMilliseconds);
+    out += text;
+}
+
+void Microseconds(std::string& out, double value) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%.1f", value);
+    out += text;
+}
+
+// A text in double quotes with `escape` for control characters, so that one field stays one line.
+void Quoted(std::string& out, const std::string& utf8, const char* escape) {
+    out += '"';
+    for (const char c : utf8) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (c == '"' || c == '\\') {
+            out += '\\';
+            out += c;
+        } else if (byte < 0x20) {
+            char escaped[8];
+            std::snprintf(escaped, sizeof escaped, escape, byte);
+            out += escaped;
+        } else {
+            out += c;
+        }
+    }
+    out += '"';
+}
+
+void TextQuoted(std::string& out, const std::string& utf8) { Quoted(out, utf8, "\\x%02X"); }
+void JsonString(std::string& out, const std::string& utf8) { Quoted(out, utf8, "\\u%04X"); }
+
+bool Scalar(const TraceNode& node) {
+    return node.kind != TraceNode::Kind::kRecord && node.kind != TraceNode::Kind::kList;
+}
+
+bool AllScalar(const TraceNode& node) {
+    for (const TraceNode& child : node.children)
+        if (!Scalar(child)) return false;
+    return true;
+}
+
+// The value of a node on one line (records and lists in braces and brackets).
+void Inline(std::string& out, const TraceNode& node) {
+    switch (node.kind) {
+    case TraceNode::Kind::kNumber: out += node.value; return;
+    case TraceNode::Kind::kText:
+        TextQuoted(out, node.value);
+        if (!node.note.empty()) out.append(" (").append(node.note).append(")");
+        return;
+    case TraceNode::Kind::kAbsent:
+        out += node.value;
+        if (node.address != 0) {
+            out += " at ";
+            Hex(out, node.address);
+        }
+        return;
+    case TraceNode::Kind::kValue:
+        Inline(out, node.children[1]);
+        if (node.children[0].value != "0") out.append(" (reserved ").append(node.children[0].value).append(")");
+        return;
+    case TraceNode::Kind::kRecord:
+    case TraceNode::Kind::kList: {
+        const bool list = node.kind == TraceNode::Kind::kList;
+        out += list ? '[' : '{';
+        for (std::size_t i = 0; i < node.children.size(); ++i) {
+            if (i) out += ", ";
+            if (!list) out.append(node.children[i].name).append("=");
+            Inline(out, node.children[i]);
+        }
+        out += list ? ']' : '}';
+        return;
+    }
+    }
+}
+
+void TextNode(std::string& out, const TraceNode& node, const std::string& name, std::size_t depth) {
+    out.append(depth * 4, ' ').append(name);
+    const bool list = node.kind == TraceNode::Kind::kList;
+    if (Scalar(node) || (list && AllScalar(node))) {
+        out += " = ";
+        Inline(out, node);
+        if (list && node.address) {
+            out += " at ";
+            Hex(out, node.address);
+        }
+        out += '\n';
+        return;
+    }
+    if (node.address) {
+        out += " at ";
+        Hex(out, node.address);
+    }
+    out += ":\n";
+    for (const TraceNode& child : node.children) TextNode(out, child, list ? "[" + child.name + "]" : child.name, depth + 1);
+}
+
+void JsonNode(std::string& out, const TraceNode& node);
+
+void JsonFields(std::string& out, const std::vector<TraceNode>& nodes) {
+    out += '{';
+    for (std::size_t i = 0; i < nodes.size(); ++i) {
+        if (i) out += ',';
+        JsonString(out, nodes[i].name);
+        out += ':';
+        JsonNode(out, nodes[i]);
+    }
+    out += '}';
+}
+
+void JsonNode(std::string& out, const TraceNode& node) {
+    switch (node.kind) {
+    case TraceNode::Kind::kNumber: out += node.value; return;
+    case TraceNode::Kind::kText:
+        if (node.note.empty()) return JsonString(out, node.value);
+        out += "{\"text\":";
+        JsonString(out, node.value);
+        out += ",\"note\":";
+        JsonString(out, node.note);
+        out += '}';
+        return;
+    case TraceNode::Kind::kAbsent:
+        if (node.address == 0 && node.value == "null") {
+            out += "null";
+            return;
+        }
+        out += "{\"note\":";
+        JsonString(out, node.value);
+        out += ",\"address\":\"";
+        Hex(out, node.address);
+        out += "\"}";
+        return;
+    case TraceNode::Kind::kValue:
+    case TraceNode::Kind::kRecord: return JsonFields(out, node.children);
+    case TraceNode::Kind::kList:
+        out += '[';
+        for (std::size_t i = 0; i < node.children.size(); ++i) {
+            if (i) out += ',';
+            JsonNode(out, node.children[i]);
+        }
+        out += ']';
+        return;
+    }
+}
+
+void Outcome(std::string& out, const TraceEntry& entry) {
+    if (!entry.traced && entry.forwarded) {
+        out += "forwarded untouched (arguments unknown)";
+        return;
+    }
+    out.append("= ").append(std::to_string(entry.result)).append("  (");
+    if (entry.forwarded) {
+        Microseconds(out, entry.microseconds);
+        out += " µs)";
+    } else {
+        out.append("not forwarded: ").append(entry.failure).append(")");
+    }
+}
+
+}  // namespace
+
+std::string CTraceFormat::Text(const TraceEntry& entry) {
+    std::string out;
+    out.reserve(1024);
+    Time(out, entry.time, ' ');
+    out.append("  thread ").append(std::to_string(entry.thread)).append("  ").append(entry.function).append(" ");
+    Outcome(out, entry);
+    out += '\n';
+    for (const TraceNode& argument : entry.arguments) TextNode(out, argument, argument.name, 1);
+    if (!entry.writtenBack.empty()) {
+        out += "    written back:\n";
+        for (const TraceNode& field : entry.writtenBack) TextNode(out, field, field.name, 2);
+    }
+    return out;
+}
+
+std::string CTraceFormat::Json(const TraceEntry& entry) {
+    std::string out;
+    out.reserve(1024);
+    out += "{\"time\":\"";
+    Time(out, entry.time, 'T');
+    out.append("\",\"thread\":").append(std::to_string(entry.thread)).append(",\"function\":");
+    JsonString(out, entry.function);
+    out.append(",\"traced\":").append(entry.traced ? "true" : "false");
+    out.append(",\"forwarded\":").append(entry.forwarded ? "true" : "false");
+    if (entry.traced) {
+        out += ",\"arguments\":";
+        JsonFields(out, entry.arguments);
+        if (entry.forwarded) {
+            out += ",\"writtenBack\":";
+            JsonFields(out, entry.writtenBack);
+        }
+    }
+    if (entry.traced || !entry.forwarded) out.append(",\"result\":").append(std::to_string(entry.result));
+    if (entry.traced && entry.forwarded) {
+        out += ",\"durationUs\":";
+        Microseconds(out, entry.microseconds);
+    }
+    if (!entry.failure.empty()) {
+        out += ",\"failure\":";
+        JsonString(out, entry.failure);
+    }
+    out += "}\n";
+    return out;
+}
+
+std::string CTraceFormat::Line(const TraceEntry& entry) {
+    std::string out = "TRACE ";
+    out.append(entry.function).append("(");
+    for (std::size_t i = 0; i < entry.arguments.size(); ++i) {
+        if (i) out += ", ";
+        out.append(entry.arguments[i].name).append("=");
+        Inline(out, entry.arguments[i]);
+    }
+    out += ") ";
+    Outcome(out, entry);
+    for (const TraceNode& field : entry.writtenBack) {
+        out.append(" ").append(field.name).append("<-");
+        Inline(out, field);
+    }
+    return out;
+}

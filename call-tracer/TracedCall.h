@@ -1,0 +1,50 @@
+#pragma once
+#include <windows.h>
+
+#include "RecordDecoder.h"
+#include "TraceEntry.h"
+#include "Tracer.h"
+
+// One call of a function whose arguments the tracer knows: the arguments are decoded before
+// the call, the call goes to the real library as it came, and what the library wrote back is
+// decoded after it. The caller's last-error value passes through both ways untouched.
+class CTracedCall {
+public:
+    explicit CTracedCall(const char* function);
+
+    CRecordDecoder& Decoder() { return m_decoder; }
+    void Argument(TraceNode node) { m_entry.arguments.push_back(std::move(node)); }
+    void WrittenBack(TraceNode node) {
+        if (m_entry.forwarded) m_entry.writtenBack.push_back(std::move(node));
+    }
+
+    template <auto Entry, class... Args>
+    int Forward(Args... args) {
+        CRealLibrary& library = CTracer::Instance().Library();
+        const auto function = library.Table().*Entry;
+        if (function == nullptr) {
+            m_entry.failure = library.Unavailable(m_entry.function);
+            m_entry.result = library.UnavailableResult();
+            return m_entry.result;
+        }
+        LARGE_INTEGER start, end;
+        ::QueryPerformanceCounter(&start);
+        ::SetLastError(m_callerError);
+        m_entry.result = function(args...);
+        m_callerError = ::GetLastError();
+        ::QueryPerformanceCounter(&end);
+        m_entry.forwarded = true;
+        m_entry.microseconds = Microseconds(end.QuadPart - start.QuadPart);
+        return m_entry.result;
+    }
+
+    // Writes the entry and hands back the result.
+    int Finish();
+
+private:
+    static double Microseconds(long long ticks);
+
+    DWORD m_callerError;
+    TraceEntry m_entry;
+    CRecordDecoder m_decoder;
+};
