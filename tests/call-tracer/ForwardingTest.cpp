@@ -158,3 +158,42 @@ TEST(TracerForwarding, WithTheMailslotSwitchEachCallAlsoGoesToTheSnooper) {
     ::CloseHandle(slot);
     EXPECT_EQ(message.rfind("TRACE LBTRSHDR(lineCount=2) = 117  (", 0), 0u) << message;
 }
+
+// The records that the sale and the reports above do not send, decoded field by field.
+TEST(TracerForwarding, EveryKindOfRecordIsDecodedByItsLayout) {
+    TracerFolder folder(L"recording");
+    LB_VALUE rates[2] = {{0, "23"}, {0, "8"}};
+    LBSETPTU_PARAMS ptu{2, 1, 26, 12, 15, rates, "Kasa 1", "Kasjer 1"};
+    EXPECT_EQ(folder.Export<device::LBSETPTUFn>("LBSETPTU")(&ptu), 113);
+    EXPECT_TRUE(Has(folder.LastJson("LBSETPTU"), "{\"count\":2,\"dateFlag\":1,\"year\":26,\"month\":12,\"day\":15,\"rates\":"
+                                                 "[{\"reserved\":0,\"text\":\"23\"},{\"reserved\":0,\"text\":\"8\"}],"
+                                                 "\"registerNo\":\"Kasa 1\",\"cashier\":\"Kasjer 1\"}"))
+        << folder.LastJson("LBSETPTU");
+
+    const char* lines[5] = {"linia 1", "linia 2", nullptr, nullptr, nullptr};
+    O_LBTRXEND_PARAMS older{};
+    older.lineCount = 2;
+    older.fixed2 = 1;
+    older.hasCard = 1;
+    older.code = "12A";
+    older.lines = lines;
+    older.cardName = "visa";
+    older.total = {0, "12.00"};
+    older.cardAmount = {0, "12.00"};
+    EXPECT_EQ(folder.Export<device::O_LBTRXENDFn>("O_LBTRXEND")(&older), 126);
+    const std::string olderJson = folder.LastJson("O_LBTRXEND");
+    EXPECT_TRUE(Has(olderJson, "\"code\":\"12A\",\"lines\":[\"linia 1\",\"linia 2\"],\"cardName\":\"visa\",\"chequeName\":{\"note\":\"not used"))
+        << olderJson;
+    EXPECT_TRUE(Has(olderJson, "\"cardAmount\":{\"reserved\":0,\"text\":\"12.00\"},\"chequeAmount\":{\"note\":\"not used")) << olderJson;
+
+    LBFSKREP_D_PARAMS dates{26, 1, 2, 26, 3, 4, 0, "Kasa 1", "Kasjer 1"};
+    EXPECT_EQ(folder.Export<device::LBFSKREP_DFn>("LBFSKREP_D")(&dates), 138);
+    EXPECT_TRUE(Has(folder.LastJson("LBFSKREP_D"), "{\"fromYear\":26,\"fromMonth\":1,\"fromDay\":2,\"toYear\":26,\"toMonth\":3,"
+                                                   "\"toDay\":4,\"fixed1\":0,\"registerNo\":\"Kasa 1\""));
+    LBFSTRQ25_PARAMS from{0, 26, 12, 15, 10, 20, 30};
+    EXPECT_EQ(folder.Export<device::LBFSTRQ25Fn>("LBFSTRQ25")(&from), 150);
+    EXPECT_TRUE(Has(folder.LastJson("LBFSTRQ25"), "\"hour\":10,\"minute\":20,\"second\":30}"));
+    LBCSHREP_PARAMS cashier{0, "Zmiana 1", "Kasjer 1", "Kasa 1"};
+    EXPECT_EQ(folder.Export<device::LBCSHREPFn>("LBCSHREP")(&cashier), 135);
+    EXPECT_TRUE(Has(folder.LastJson("LBCSHREP"), "{\"fixed1\":0,\"shift\":\"Zmiana 1\",\"cashier\":\"Kasjer 1\",\"registerNo\":\"Kasa 1\"}"));
+}
