@@ -47,14 +47,16 @@ ensure_prefix() {
     wine reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /t REG_SZ /d N /f >/dev/null 2>&1
 }
 
-# Wine draws the caption buttons, check marks and arrows with glyphs of the Marlett font. This
-# Wine reads fonts only from the prefix's Fonts folder and fontconfig, never from its own font
-# folder, so without this copy "Marlett" falls back to a text font and the buttons read "0 1 r".
+# Wine's own fonts that its system texts ask for: Marlett draws the caption buttons, check marks
+# and arrows, Tahoma the captions, menus and message boxes. This Wine reads fonts only from the
+# prefix's Fonts folder and fontconfig, never from its own font folder: without these copies the
+# caption buttons read "0 1 r" and message boxes measure their text too narrow.
 install_prefix_fonts() {
-    local fonts="$WINEPREFIX/drive_c/windows/Fonts"
-    [ -f "$fonts/marlett.ttf" ] && return 0
+    local fonts="$WINEPREFIX/drive_c/windows/Fonts" font
     mkdir -p "$fonts"
-    cp /usr/share/wine/fonts/marlett.ttf "$fonts/"
+    for font in marlett.ttf tahoma.ttf tahomabd.ttf; do
+        [ -f "$fonts/$font" ] || cp "/usr/share/wine/fonts/$font" "$fonts/"
+    done
 }
 
 # Starts Xvfb and a persistent wineserver (a Wine process then starts in ~0.1 s, not ~3 s).
