@@ -50,7 +50,7 @@ wine reg add "$key" /v "Name index" /t REG_DWORD /d 1 /f >/dev/null 2>&1
 wine reg add "$key" /v Name /t REG_SZ /d COM1 /f >/dev/null 2>&1
 wine reg add "$key" /v "Baud rate index" /t REG_DWORD /d 3 /f >/dev/null 2>&1
 wine reg add "$key" /v "Baud rate" /t REG_DWORD /d 9600 /f >/dev/null 2>&1
-(cd "$work/try" && exec wine32 BrivantDemo.exe) </dev/null >"$work/program.log" 2>&1 &
+(cd "$work/try" && wine32 BrivantDemo.exe) </dev/null >"$work/program.log" 2>&1 &
 program=$!
 for _ in $(seq 600); do
     # The library writes its configuration at the first connection.
