@@ -41,10 +41,22 @@ std::string JsonEscaped(const std::string& text) {
 }  // namespace
 
 CTraceLog::CTraceLog(const std::wstring& folder, bool mailslot, bool writeThrough) : m_writeThrough(writeThrough) {
+    Open(folder);
+    if (!m_text || !m_json) {
+        // A program's own folder is often not writable for its users: the logs go to the temporary folder.
+        wchar_t temp[MAX_PATH + 1] = L"";
+        const DWORD length = ::GetTempPathW(MAX_PATH + 1, temp);
+        m_folder = std::wstring(temp, length) + L"BrivantCallTrace";
+        Open(m_folder);
+    }
+    if (mailslot) m_mailslot = std::make_unique<CMailslotWriter>();
+}
+
+void CTraceLog::Open(const std::wstring& folder) {
+    m_folder = folder;
     ::CreateDirectoryW(folder.c_str(), nullptr);
     m_text = OpenForAppending(folder + L"\\" + kTextName);
     m_json = OpenForAppending(folder + L"\\" + kJsonName);
-    if (mailslot) m_mailslot = std::make_unique<CMailslotWriter>();
 }
 
 // The writer thread holds a reference to the tracer, so it has ended before this runs.

@@ -24,6 +24,8 @@ public:
     CTraceLog(const CTraceLog&) = delete;
     CTraceLog& operator=(const CTraceLog&) = delete;
 
+    // Where the logs are: the folder asked for, or the temporary folder when that cannot be written.
+    const std::wstring& Folder() const { return m_folder; }
     void Write(const TraceEntry& entry);
     // A line about the tracer itself (start, the real library it found).
     void Note(const std::string& text);
@@ -32,11 +34,13 @@ public:
     void Flush(bool mayWait = true);
 
 private:
+    void Open(const std::wstring& folder);
     void Queue(const std::string& text, const std::string& json);
     void StartWriter();
     void RunWriter();
 
     bool m_writeThrough;
+    std::wstring m_folder;
     SRWLOCK m_queueLock = SRWLOCK_INIT;
     std::string m_queuedText;
     std::string m_queuedJson;

@@ -49,7 +49,9 @@ CTracer::CTracer() {
         const auto fallback = m_library->UnavailableResult() == kTracerNoRealLibrary ? &NoRealLibrary : &NoRealExport;
         g_forwardTargets[i] = address ? address : reinterpret_cast<CRealLibrary::RawFunction>(fallback);
     }
-    m_log->Note("started in process " + std::to_string(::GetCurrentProcessId()) + "; " + m_library->Summary());
+    std::string note = "started in process " + std::to_string(::GetCurrentProcessId()) + "; " + m_library->Summary();
+    if (m_log->Folder() != settings.logFolder) note += "; the log folder of the ini could not be written";
+    m_log->Note(note);
 }
 
 BOOL CALLBACK CTracer::Create(INIT_ONCE*, void*, void**) {

@@ -197,3 +197,17 @@ TEST(TracerForwarding, EveryKindOfRecordIsDecodedByItsLayout) {
     EXPECT_EQ(folder.Export<device::LBCSHREPFn>("LBCSHREP")(&cashier), 135);
     EXPECT_TRUE(Has(folder.LastJson("LBCSHREP"), "{\"fixed1\":0,\"shift\":\"Zmiana 1\",\"cashier\":\"Kasjer 1\",\"registerNo\":\"Kasa 1\"}"));
 }
+
+TEST(TracerForwarding, ALogFolderThatCannotBeWrittenGivesWayToTheTemporaryFolder) {
+    wchar_t temp[MAX_PATH + 1] = L"";
+    const DWORD length = ::GetTempPathW(MAX_PATH + 1, temp);
+    const std::wstring log = std::wstring(temp, length) + L"BrivantCallTrace\\CallTrace.jsonl";
+    ::DeleteFileW(log.c_str());   // what an earlier run left must not count
+    {
+        TracerFolder folder(L"fallback");
+        EXPECT_EQ(folder.Export<device::LBFSTRQ26Fn>("LBFSTRQ26")(424242), 151);
+    }
+    const std::string json = ReadWholeFile(log);
+    EXPECT_TRUE(Has(json, "\"arguments\":{\"recordNumber\":424242},\"writtenBack\":{},\"result\":151")) << json.size();
+    EXPECT_TRUE(Has(json, "the log folder of the ini could not be written"));
+}
