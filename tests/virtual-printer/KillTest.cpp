@@ -35,8 +35,20 @@ TEST_F(KillTest, AKilledSaleLeavesAStateThatLoadsWithEveryConfirmedReceipt) {
                                      &startup, &process));
         // Killed while it sells: once it has confirmed a receipt of this run, at a random moment after.
         const std::size_t before = ReadFileBytes(Folder() + L"\\confirmed").size();
-        for (int waited = 0; waited < 3000 && ReadFileBytes(Folder() + L"\\confirmed").size() == before; ++waited) {
+        // A loaded machine may take long to start a process; two minutes leaves room for that.
+        const ULONGLONG giveUpAt = ::GetTickCount64() + 120000;
+        bool sold = false;
+        while (!(sold = ReadFileBytes(Folder() + L"\\confirmed").size() != before) && ::GetTickCount64() < giveUpAt) {
             if (::WaitForSingleObject(process.hProcess, 10) != WAIT_TIMEOUT) break;
+        }
+        if (!sold) {
+            DWORD exitCode = 0;
+            ::GetExitCodeProcess(process.hProcess, &exitCode);
+            ::TerminateProcess(process.hProcess, 9);
+            ::WaitForSingleObject(process.hProcess, INFINITE);
+            ::CloseHandle(process.hThread);
+            ::CloseHandle(process.hProcess);
+            FAIL() << "the sale loop confirmed no receipt of this run (exit code " << exitCode << ")";
         }
         const DWORD alive = ::WaitForSingleObject(process.hProcess, static_cast<DWORD>(std::uniform_int_distribution<int>(0, 300)(random)));
         EXPECT_EQ(alive, static_cast<DWORD>(WAIT_TIMEOUT)) << "the sale loop ended by itself";
@@ -46,8 +58,11 @@ TEST_F(KillTest, AKilledSaleLeavesAStateThatLoadsWithEveryConfirmedReceipt) {
         ::CloseHandle(process.hProcess);
 
         const int confirmed = LastConfirmed(ReadFileBytes(Folder() + L"\\confirmed"));
-        const auto contents = CStateFile::Parse(ReadFileBytes(StatePath()));
-        ASSERT_TRUE(contents) << "the state file does not read";
+        ASSERT_NE(::GetFileAttributesW(StatePath().c_str()), INVALID_FILE_ATTRIBUTES)
+            << "the state file is missing (error " << ::GetLastError() << ")";
+        const std::string text = ReadFileBytes(StatePath());
+        const auto contents = CStateFile::Parse(text);
+        ASSERT_TRUE(contents) << "the state file does not read (" << text.size() << " bytes): " << text;
         // At most one receipt may be recorded whose confirmation the loop had no time to write down.
         EXPECT_GE(contents->state.receiptNumber, confirmed);
         EXPECT_LE(contents->state.receiptNumber, confirmed + 1);

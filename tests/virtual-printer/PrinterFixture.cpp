@@ -58,10 +58,22 @@ std::wstring PrinterFixture::NewFolder() {
     static std::atomic<int> counter{0};
     wchar_t temp[MAX_PATH] = L"";
     ::GetTempPathW(MAX_PATH, temp);
-    const std::wstring folder = std::wstring(temp) + L"vp-" + std::to_wstring(::GetCurrentProcessId()) + L"-" +
-                                std::to_wstring(++counter);
-    ::CreateDirectoryW(folder.c_str(), nullptr);
+    // Process ids repeat from one Wine session to the next: a name already taken holds files of
+    // an earlier run, so the next one is tried until the folder is really new.
+    std::wstring folder;
+    do {
+        folder = std::wstring(temp) + L"vp-" + std::to_wstring(::GetCurrentProcessId()) + L"-" + std::to_wstring(++counter);
+    } while (!::CreateDirectoryW(folder.c_str(), nullptr) && ::GetLastError() == ERROR_ALREADY_EXISTS);
     return folder;
+}
+
+void PrinterFixture::RemoveFolder(const std::wstring& folder) {
+    std::wstring from = folder + L'\0';
+    SHFILEOPSTRUCTW operation{};
+    operation.wFunc = FO_DELETE;
+    operation.pFrom = from.c_str();
+    operation.fFlags = FOF_NO_UI;
+    ::SHFileOperationW(&operation);
 }
 
 void PrinterFixture::SetUp() {
@@ -80,12 +92,7 @@ void PrinterFixture::TearDown() {
         ::FreeLibrary(module);
     }
     ::SetCurrentDirectoryW(ProgramFolder().c_str());
-    std::wstring from = m_folder + L'\0';
-    SHFILEOPSTRUCTW operation{};
-    operation.wFunc = FO_DELETE;
-    operation.pFrom = from.c_str();
-    operation.fFlags = FOF_NO_UI;
-    ::SHFileOperationW(&operation);
+    RemoveFolder(m_folder);
 }
 
 void PrinterFixture::Configure(const wchar_t* section, const wchar_t* key, const wchar_t* value) {
@@ -106,10 +113,13 @@ void PrinterFixture::Reload() {
     const std::wstring elsewhere = NewFolder();
     device.Port_Close();
     ::SetEnvironmentVariableW(L"BRIVANT_VP_HOME", elsewhere.c_str());
-    ASSERT_EQ(Open(), 0);
+    const int openedElsewhere = Open();
     device.Port_Close();
     ::SetEnvironmentVariableW(L"BRIVANT_VP_HOME", m_folder.c_str());
-    ASSERT_EQ(Open(), 0);
+    const int openedAgain = Open();
+    RemoveFolder(elsewhere);
+    ASSERT_EQ(openedElsewhere, 0);
+    ASSERT_EQ(openedAgain, 0);
 }
 
 std::string PrinterFixture::Roll() const { return ReadFileBytes(m_folder + L"\\Wydruk.txt"); }

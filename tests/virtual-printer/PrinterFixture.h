@@ -53,6 +53,7 @@ protected:
 
     static std::wstring ProgramFolder();
     static std::wstring NewFolder();
+    static void RemoveFolder(const std::wstring& folder);
 
 private:
     std::wstring m_folder;
