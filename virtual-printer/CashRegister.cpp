@@ -55,7 +55,7 @@ LoadNotice CCashRegister::Load(const std::wstring& folder) {
             notice.setAsideAs = loaded.setAsideAs;
             break;
     }
-    if (contents.headerIntact) {
+    if (contents.exists && contents.headerIntact) {
         m_state.fiscalization = contents.fiscalization;
         m_state.uniqueNumber = contents.uniqueNumber;
     }

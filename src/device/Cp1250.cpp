@@ -25,3 +25,8 @@ std::wstring FromCp1250(std::string_view text) {
     ::MultiByteToWideChar(kCodePage, 0, text.data(), length, result.data(), size);
     return result;
 }
+
+const char* StoreCp1250(std::string& storage, std::wstring_view text) {
+    storage = ToCp1250(text);
+    return storage.c_str();
+}

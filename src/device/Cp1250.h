@@ -7,3 +7,5 @@
 std::string ToCp1250(std::wstring_view text);
 // Texts that come from the library (record texts, mailslot messages).
 std::wstring FromCp1250(std::string_view text);
+// Converts `text` into `storage` and points there: the pointer is valid while the storage holds it.
+const char* StoreCp1250(std::string& storage, std::wstring_view text);

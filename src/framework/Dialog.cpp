@@ -11,8 +11,8 @@ CDialog::~CDialog() {
     }
 }
 
-void CDialog::EnableItems(std::span<const int> ids, bool enable) const {
-    for (const int id : ids) ::EnableWindow(Item(id), enable ? TRUE : FALSE);
+void CDialog::AttachItems(std::initializer_list<ItemBinding> items) const {
+    for (const ItemBinding& item : items) item.control.Attach(Item(item.id));
 }
 
 INT_PTR CDialog::DoModal(HWND parent) {

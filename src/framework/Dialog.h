@@ -2,11 +2,18 @@
 #include <windows.h>
 
 #include <initializer_list>
-#include <span>
+
+#include "framework/Control.h"
 
 namespace fw {
 
 class CDataExchange;
+
+// A control member of a dialog and the id of the control it wraps.
+struct ItemBinding {
+    int id;
+    CControl& control;
+};
 
 // A dialog created from a template, modal or modeless. The object is found through DWLP_USER.
 class CDialog {
@@ -22,9 +29,8 @@ public:
 
     HWND Hwnd() const noexcept { return m_hwnd; }
     HWND Item(int id) const noexcept { return ::GetDlgItem(m_hwnd, id); }
-    // Enables or disables the controls of these ids together, as a switch of the dialog does.
-    void EnableItems(std::span<const int> ids, bool enable) const;
-    void EnableItems(std::initializer_list<int> ids, bool enable) const { EnableItems({ids.begin(), ids.size()}, enable); }
+    // Points each wrapper at its control: a dialog lists its controls in one table.
+    void AttachItems(std::initializer_list<ItemBinding> items) const;
     UINT TemplateId() const noexcept { return m_templateId; }
     bool IsModal() const noexcept { return m_modal; }
 

@@ -31,6 +31,12 @@ class CDialogBase : public CDialog {
 protected:
     using CDialog::CDialog;
 
+    // A click handler for a switched part (T::*Group has Follow()): its controls follow its box.
+    template <auto Group>
+    void FollowSwitch() {
+        (static_cast<T*>(this)->*Group).Follow();
+    }
+
     bool RouteCommand(int id, int code) override {
         for (const auto& entry : T::kMessages.commands) {
             if (entry.id == id && entry.code == code) {

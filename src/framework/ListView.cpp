@@ -14,6 +14,13 @@ int CListView::InsertColumn(int index, const std::wstring& heading, int format, 
     return static_cast<int>(Send(LVM_INSERTCOLUMNW, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(&column)));
 }
 
+void CListView::InsertColumns(std::span<const Column> columns) const {
+    for (std::size_t index = 0; index < columns.size(); ++index) {
+        const Column& column = columns[index];
+        InsertColumn(static_cast<int>(index), column.heading, LVCFMT_RIGHT, StringWidth(column.widthTemplate));
+    }
+}
+
 int CListView::InsertItem(int index, const std::wstring& text) const {
     LVITEMW item{};
     item.mask = LVIF_TEXT;

@@ -1,6 +1,6 @@
 #pragma once
 #include "device/DeviceSession.h"
-#include "framework/Button.h"
+#include "programming/RegisterPart.h"
 #include "routing/CommandDialog.h"
 
 // Programs the receipt header, optionally with the cash register number and the cashier.
@@ -15,16 +15,11 @@ public:
 
 private:
     bool OnInitDialog() override;
-    void OnDefaults();
+    // The header the operator typed stays: only the register and cashier have defaults.
+    void OnDefaults() { m_register.SetDefaults(); }
     void OnSend();
-    void OnRegisterOnClicked();
 
-    fw::CControl m_grpRegister;
-    fw::CControl m_stCashier;
-    fw::CControl m_stRegisterNo;
     fw::CControl m_edHeader;
-    fw::CControl m_edCashier;
-    fw::CControl m_edRegisterNo;
-    fw::CButton m_chkRegister;
+    CRegisterPart m_register;
     const CDeviceSession& m_session;
 };

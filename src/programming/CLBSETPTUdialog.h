@@ -3,8 +3,11 @@
 
 #include "device/DeviceSession.h"
 #include "framework/Button.h"
+#include "framework/CountedRows.h"
 #include "framework/DatePicker.h"
-#include "framework/UpDown.h"
+#include "framework/SwitchedGroup.h"
+#include "programming/RegisterPart.h"
+#include "programming/VatRates.h"
 #include "routing/CommandDialog.h"
 
 // Programs the VAT rates A to G in use, optionally with a date and the register and cashier.
@@ -20,30 +23,21 @@ public:
 
 private:
     bool OnInitDialog() override;
-    LRESULT OnCountChanging(NMHDR& header);
+    LRESULT OnCountChanging(NMHDR& header) { return m_rateRows.OnDeltaPos(header); }
     template <int Row>
     void OnExemptClicked() { ApplyExemptRule(Row); }
     void OnDefaults();
     void OnSend();
-    void OnRegisterOnClicked();
-    void OnDateOnClicked();
 
-    // Enables the rows A up to the n-th and disables the rest; n outside 1-7 changes nothing.
-    void EnableRateRows(int n);
-    void ApplyExemptRule(int row);
-    // The count of rates in use, as the up-down shows it.
-    int RateCount() const;
+    // A row in use enables its label and box, and its edit unless the rate is exempt.
+    void EnableRateRow(int row, bool inUse) const;
+    void ApplyExemptRule(int row) const;
+    VatRates ReadVatRates() const;
 
+    fw::CSwitchedGroup m_date;
     fw::CDatePicker m_dtDate;
-    fw::CControl m_grpDate;
-    fw::CControl m_grpRegister;
-    fw::CButton m_chkDate;
-    fw::CButton m_chkRegister;
-    fw::CUpDown m_spCount;
-    fw::CControl m_stRegisterNo;
-    fw::CControl m_stCashier;
-    fw::CControl m_edRegisterNo;
-    fw::CControl m_edCashier;
+    CRegisterPart m_register;
+    fw::CCountedRows m_rateRows;
     // Row A first.
     std::array<fw::CControl, kRateCount> m_stRateLabels;
     std::array<fw::CButton, kRateCount> m_chkExempt;

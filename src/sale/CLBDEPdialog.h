@@ -2,7 +2,7 @@
 #include <string>
 
 #include "device/DeviceSession.h"
-#include "framework/Button.h"
+#include "framework/SwitchedGroup.h"
 #include "routing/CommandDialog.h"
 
 // Records a deposit taken or returned, or the cancellation of either, in the open receipt.
@@ -20,15 +20,10 @@ private:
     void DoDataExchange(fw::CDataExchange& dx) override;
     void OnSend();
     void OnDefaults();
-    void OnOptionalClicked();
 
-    fw::CButton m_btnCancel;
+    fw::CSwitchedGroup m_optional;   // the deposit's number and quantity
     fw::CControl m_edNumber;
-    fw::CButton m_chkOptional;
-    fw::CControl m_grpOptional;
-    fw::CControl m_stQuantity;
     fw::CControl m_edQuantity;
-    fw::CControl m_stNumber;
 
     int m_bStorno = 0;
     std::wstring m_strAmount;

@@ -2,6 +2,7 @@
 
 #include "device/ScanDecimal.h"
 #include "framework/MessageBoxes.h"
+#include "framework/UpDown.h"
 #include "resources/resource.h"
 
 namespace {
@@ -18,22 +19,22 @@ const fw::MessageMap<CLBTRSHDRdialog> CLBTRSHDRdialog::kMessages{
 };
 
 bool CLBTRSHDRdialog::OnInitDialog() {
-    m_btnCancel.Attach(Item(IDCANCEL));
-    m_chkOnLine.Attach(Item(IDC_LBTRSHDR_ONLINE));
     m_edLines.Attach(Item(IDC_LBTRSHDR_LINES));
-    m_spinLines.Attach(Item(IDC_LBTRSHDR_LINES_SPIN));
-    m_stLinesLabel.Attach(Item(IDC_LBTRSHDR_LINES_LABEL));
+    m_lines.Attach(*this, IDC_LBTRSHDR_ONLINE,
+                   {IDC_LBTRSHDR_LINES_SPIN, IDC_LBTRSHDR_LINES, IDC_LBTRSHDR_LINES_LABEL},
+                   fw::CSwitchedGroup::Enables::WhenClear);
     DisableCancelButton();
-    m_spinLines.SetRange(kMinLines, kMaxLines);
-    m_spinLines.SetPos(kMinLines);
-    m_chkOnLine.SetChecked(true);
+    const fw::CUpDown spin(Item(IDC_LBTRSHDR_LINES_SPIN));
+    spin.SetRange(kMinLines, kMaxLines);
+    spin.SetPos(kMinLines);
+    m_lines.SetChecked(true);
     OnOnLineClicked();
     return true;
 }
 
 void CLBTRSHDRdialog::OnSend() {
     std::uint8_t lineCount = kOnLineReceipt;
-    if (!m_chkOnLine.IsChecked()) {
+    if (m_lines.IsOn()) {
         // The typed text, not the spin position: the operator may type past the range.
         const auto typed = ScanDecimal(m_edLines.Text());
         if (!typed || *typed < kMinLines || *typed > kMaxLines) {
@@ -47,8 +48,6 @@ void CLBTRSHDRdialog::OnSend() {
 }
 
 void CLBTRSHDRdialog::OnOnLineClicked() {
-    m_bLinesEnabled = !m_chkOnLine.IsChecked();
-    m_spinLines.Enable(m_bLinesEnabled);
-    m_edLines.Enable(m_bLinesEnabled);
-    m_stLinesLabel.Enable(m_bLinesEnabled);
+    m_lines.Follow();
+    m_bLinesEnabled = m_lines.IsOn();
 }

@@ -1,7 +1,6 @@
 #pragma once
 #include "device/DeviceSession.h"
-#include "framework/Button.h"
-#include "framework/UpDown.h"
+#include "framework/SwitchedGroup.h"
 #include "routing/CommandDialog.h"
 
 // Starts a receipt: on-line, or with a declared number of sales lines (1 to 80).
@@ -19,11 +18,8 @@ private:
     void OnSend();
     void OnOnLineClicked();
 
-    fw::CButton m_btnCancel;
-    fw::CButton m_chkOnLine;
+    fw::CSwitchedGroup m_lines;   // the line count, in use while "on-line" is clear
     fw::CControl m_edLines;
-    fw::CUpDown m_spinLines;
-    fw::CControl m_stLinesLabel;
     bool m_bLinesEnabled = false;
     const CDeviceSession& m_session;
 };

@@ -2,26 +2,18 @@
 
 #include <string>
 
-#include "device/Cp1250.h"
-#include "device/ScanDecimal.h"
 #include "resources/resource.h"
-#include "sale/LineDiscountKind.h"
+#include "sale/DiscountKind.h"
+#include "sale/TransactionLineRecord.h"
 
 namespace {
 constexpr const wchar_t* kPtuLetters[] = {L"A", L"B", L"C", L"D", L"E", L"F", L"G", L"Z"};
-// The last kind ends with a blank: it is shown and sent as it stands.
-constexpr const wchar_t* kDiscountKinds[] = {L"Rab. %", L"Rab. kw.", L"Dopł. %", L"Dopł. kw. "};
 
-struct Column {
-    const wchar_t* heading;
-    const wchar_t* widthTemplate;   // the column is as wide as the list view measures this
-};
-constexpr Column kColumns[] = {
+constexpr fw::CListView::Column kColumns[] = {
     {L"Nr.", L"__Nr__"},         {L"Nazwa", L"___Nazwa__"},     {L"Ilość", L"__Ilość_"},
     {L"Ptu", L"_Ptu_"},          {L"Cena", L"__Cena__"},        {L"Brutto", L"__Brutto__"},
     {L"Rab. rodz.", L"_Rab. rodz._"}, {L"Rab. wart.", L"_Rab. wart._"},
 };
-constexpr int kColumnCount = static_cast<int>(std::size(kColumns));
 enum ColumnIndex { kLineNo, kName, kQuantity, kPtu, kPrice, kGross, kDiscountKind, kDiscountValue };
 
 constexpr const wchar_t* kDefaultName = L"towar1";
@@ -39,29 +31,19 @@ const fw::MessageMap<CLBTRSLNdialog> CLBTRSLNdialog::kMessages{
 };
 
 bool CLBTRSLNdialog::OnInitDialog() {
-    m_btnCancel.Attach(Item(IDCANCEL));
-    m_grpDiscount.Attach(Item(IDC_LBTRSLN_DISCOUNT_GROUP));
-    m_chkDiscount.Attach(Item(IDC_LBTRSLN_DISCOUNT));
-    m_cbPtu.Attach(Item(IDC_LBTRSLN_PTU));
-    m_edDiscountValue.Attach(Item(IDC_LBTRSLN_DISCOUNT_VALUE));
-    m_cbDiscountKind.Attach(Item(IDC_LBTRSLN_DISCOUNT_KIND));
-    m_lvLines.Attach(Item(IDC_LBTRSLN_LINES));
-    m_btnAdd.Attach(Item(IDC_LBTRSLN_ADD));
-    m_btnRemove.Attach(Item(IDC_LBTRSLN_REMOVE));
-    m_stDiscountKind.Attach(Item(IDC_LBTRSLN_DISCOUNT_KIND_LABEL));
-    m_stDiscountValue.Attach(Item(IDC_LBTRSLN_DISCOUNT_VALUE_LABEL));
-    m_edName.Attach(Item(IDC_LBTRSLN_NAME));
-    m_edQuantity.Attach(Item(IDC_LBTRSLN_QUANTITY));
-    m_edPrice.Attach(Item(IDC_LBTRSLN_PRICE));
-    m_edGross.Attach(Item(IDC_LBTRSLN_GROSS));
+    AttachItems({{IDC_LBTRSLN_PTU, m_cbPtu}, {IDC_LBTRSLN_DISCOUNT_VALUE, m_edDiscountValue},
+                 {IDC_LBTRSLN_DISCOUNT_KIND, m_cbDiscountKind}, {IDC_LBTRSLN_LINES, m_lvLines},
+                 {IDC_LBTRSLN_ADD, m_btnAdd}, {IDC_LBTRSLN_REMOVE, m_btnRemove},
+                 {IDC_LBTRSLN_NAME, m_edName}, {IDC_LBTRSLN_QUANTITY, m_edQuantity},
+                 {IDC_LBTRSLN_PRICE, m_edPrice}, {IDC_LBTRSLN_GROSS, m_edGross}});
+    m_discount.Attach(*this, IDC_LBTRSLN_DISCOUNT,
+                      {IDC_LBTRSLN_DISCOUNT_VALUE, IDC_LBTRSLN_DISCOUNT_GROUP, IDC_LBTRSLN_DISCOUNT_VALUE_LABEL,
+                       IDC_LBTRSLN_DISCOUNT_KIND_LABEL, IDC_LBTRSLN_DISCOUNT_KIND});
     DisableCancelButton();
 
     for (const wchar_t* letter : kPtuLetters) m_cbPtu.AddString(letter);
-    for (const wchar_t* kind : kDiscountKinds) m_cbDiscountKind.AddString(kind);
-    for (int index = 0; index < kColumnCount; ++index) {
-        const Column& column = kColumns[index];
-        m_lvLines.InsertColumn(index, column.heading, LVCFMT_RIGHT, m_lvLines.StringWidth(column.widthTemplate));
-    }
+    kDiscountKinds.FillComboBox(m_cbDiscountKind);
+    m_lvLines.InsertColumns(kColumns);
     OnDefaults();
     return true;
 }
@@ -75,16 +57,12 @@ void CLBTRSLNdialog::OnAdd() {
 }
 
 void CLBTRSLNdialog::OnDiscountClicked() {
-    m_bDiscount = m_chkDiscount.IsChecked();
-    m_edDiscountValue.Enable(m_bDiscount);
-    m_grpDiscount.Enable(m_bDiscount);
-    m_stDiscountValue.Enable(m_bDiscount);
-    m_stDiscountKind.Enable(m_bDiscount);
-    m_cbDiscountKind.Enable(m_bDiscount);
+    m_discount.Follow();
+    m_bDiscount = m_discount.IsOn();
 }
 
 void CLBTRSLNdialog::OnDefaults() {
-    m_chkDiscount.SetChecked(false);
+    m_discount.SetChecked(false);
     OnDiscountClicked();
     m_cbDiscountKind.SetCurSel(0);
     m_lvLines.DeleteAllItems();
@@ -104,28 +82,14 @@ void CLBTRSLNdialog::OnDefaults() {
 void CLBTRSLNdialog::OnSend() {
     // The library may hold on to the record and its texts until the next line is sent, also
     // after this dialog is gone.
-    static std::string s_texts[kColumnCount];
-    static int s_lineNo = 0;
-    static LBTRSLN_PARAMS s_params{};
-
-    std::wstring row[kColumnCount];
-    for (int column = 0; column < kColumnCount; ++column) row[column] = m_lvLines.ItemText(m_nRowCount, column);
-    if (const auto lineNo = ScanDecimal(row[kLineNo])) s_lineNo = *lineNo;
-    const std::uint8_t discountKind = LineDiscountKind(row[kDiscountKind], row[kDiscountValue]);
-    if (discountKind == 0) row[kDiscountValue] = L"0";
-    for (int column = 0; column < kColumnCount; ++column) s_texts[column] = ToCp1250(row[column]);
-
-    s_params.lineNo = static_cast<std::uint8_t>(s_lineNo & 0xFF);
-    s_params.discountKind = discountKind;
-    s_params.name = s_texts[kName].c_str();
-    s_params.quantity = {0, s_texts[kQuantity].c_str()};
-    s_params.ptu = s_texts[kPtu].empty() ? '\0' : s_texts[kPtu].front();
-    s_params.price = {0, s_texts[kPrice].c_str()};
-    s_params.gross = {0, s_texts[kGross].c_str()};
-    s_params.discountValue = {0, s_texts[kDiscountValue].c_str()};
+    static CTransactionLineRecord s_record;
+    const auto cell = [this](int column) { return m_lvLines.ItemText(m_nRowCount, column); };
+    const TransactionLine line{cell(kLineNo), cell(kName),  cell(kQuantity),     cell(kPtu),
+                               cell(kPrice),  cell(kGross), cell(kDiscountKind), cell(kDiscountValue)};
+    LBTRSLN_PARAMS& params = s_record.Build(line);
 
     const DeviceFunctionTable& device = m_session.Device();
-    const int result = m_session.NewCommandSet() ? device.LBTRSLN(&s_params) : device.O_LBTRSLN(&s_params);
+    const int result = m_session.NewCommandSet() ? device.LBTRSLN(&params) : device.O_LBTRSLN(&params);
     if (result != 0) m_session.ReportDeviceError(L"LBTRSLN !", result);
 }
 

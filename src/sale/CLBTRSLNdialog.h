@@ -3,6 +3,7 @@
 #include "framework/Button.h"
 #include "framework/ComboBox.h"
 #include "framework/ListView.h"
+#include "framework/SwitchedGroup.h"
 #include "routing/CommandDialog.h"
 
 // Adds sales lines to the open receipt: each line goes into the list and to the printer at once.
@@ -23,17 +24,13 @@ private:
     void OnSend();
     void AddListRow(int lineNo) const;
 
-    fw::CButton m_btnCancel;
-    fw::CControl m_grpDiscount;
-    fw::CButton m_chkDiscount;
+    fw::CSwitchedGroup m_discount;
     fw::CComboBox m_cbPtu;
     fw::CControl m_edDiscountValue;
     fw::CComboBox m_cbDiscountKind;
     fw::CListView m_lvLines;
     fw::CButton m_btnAdd;
     fw::CButton m_btnRemove;
-    fw::CControl m_stDiscountKind;
-    fw::CControl m_stDiscountValue;
     fw::CControl m_edName;
     fw::CControl m_edQuantity;
     fw::CControl m_edPrice;

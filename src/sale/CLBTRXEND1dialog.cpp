@@ -1,22 +1,16 @@
 #include "sale/CLBTRXEND1dialog.h"
 
-#include <algorithm>
 #include <string>
 #include <vector>
 
 #include "device/Cp1250.h"
 #include "resources/resource.h"
+#include "sale/DiscountKind.h"
+#include "sale/PaymentKind.h"
 #include "sale/TransactionEndRecord.h"
 
 namespace {
-constexpr int kLineEdits[] = {IDC_LBTRXEND1_LINE1, IDC_LBTRXEND1_LINE2, IDC_LBTRXEND1_LINE3};
-constexpr int kMaxLines = static_cast<int>(std::size(kLineEdits));
-
-constexpr const wchar_t* kPaymentKinds[] = {L"Karta", L"Czek", L"Bon", L"Kredyt", L"Inna"};
-// The last kind ends with a blank: it is shown and coded as it stands.
-constexpr const wchar_t* kDiscountKinds[] = {L"Rab. %", L"Rab. kw.", L"Dopł. %", L"Dopł. kw. "};
-
-constexpr CEntryListGroup::Ids kPaymentIds{
+constexpr fw::CListGroup::Ids kPaymentIds{
     IDC_LBTRXEND1_PAYMENTS_ON,
     {IDC_LBTRXEND1_PAYMENT_KIND, IDC_LBTRXEND1_PAYMENT_NAME, IDC_LBTRXEND1_PAYMENT_AMOUNT},
     IDC_LBTRXEND1_PAYMENT_ADD,
@@ -25,7 +19,7 @@ constexpr CEntryListGroup::Ids kPaymentIds{
     {IDC_LBTRXEND1_PAYMENT_KIND_LABEL, IDC_LBTRXEND1_PAYMENT_NAME_LABEL, IDC_LBTRXEND1_PAYMENT_AMOUNT_LABEL,
      IDC_LBTRXEND1_PAYMENT_GROUP},
 };
-constexpr CEntryListGroup::Ids kTakenIds{
+constexpr fw::CListGroup::Ids kTakenIds{
     IDC_LBTRXEND1_TAKEN_ON,
     {IDC_LBTRXEND1_TAKEN_NUMBER, IDC_LBTRXEND1_TAKEN_QUANTITY, IDC_LBTRXEND1_TAKEN_AMOUNT},
     IDC_LBTRXEND1_TAKEN_ADD,
@@ -34,7 +28,7 @@ constexpr CEntryListGroup::Ids kTakenIds{
     {IDC_LBTRXEND1_TAKEN_NUMBER_LABEL, IDC_LBTRXEND1_TAKEN_QUANTITY_LABEL, IDC_LBTRXEND1_TAKEN_AMOUNT_LABEL,
      IDC_LBTRXEND1_TAKEN_GROUP},
 };
-constexpr CEntryListGroup::Ids kReturnedIds{
+constexpr fw::CListGroup::Ids kReturnedIds{
     IDC_LBTRXEND1_RETURNED_ON,
     {IDC_LBTRXEND1_RETURNED_NUMBER, IDC_LBTRXEND1_RETURNED_QUANTITY, IDC_LBTRXEND1_RETURNED_AMOUNT},
     IDC_LBTRXEND1_RETURNED_ADD,
@@ -44,44 +38,34 @@ constexpr CEntryListGroup::Ids kReturnedIds{
      IDC_LBTRXEND1_RETURNED_GROUP},
 };
 
-constexpr CEntryListGroup::Column kPaymentColumns[] = {
+constexpr fw::CListView::Column kPaymentColumns[] = {
     {L"Rodzaj", L"_Rodzaj_"}, {L"Nazwa", L"____Nazwa____"}, {L"Kwota", L"__Kwota__"}};
-constexpr CEntryListGroup::Column kDepositColumns[] = {
+constexpr fw::CListView::Column kDepositColumns[] = {
     {L"Numer", L"__Numer__"}, {L"Ilosc", L"__Ilosc__"}, {L"Kwota", L"__Kwota__"}};
 
 // The fields of a payment form row after its kind.
 constexpr int kPaymentNameField = 1;
 constexpr int kPaymentAmountField = 2;
 
+constexpr int kMaxPayments = static_cast<int>(CTransactionEndRecord::kMaxPayments);
 constexpr int kMaxDeposits = static_cast<int>(CTransactionEndRecord::kMaxRows);
 
-std::vector<PaymentForm> PaymentForms(const CEntryListGroup& list, int count) {
-    std::vector<PaymentForm> rows;
-    for (int row = 0; row < count; ++row) {
-        auto [kind, name, amount] = list.RowTexts(row);
-        rows.push_back({std::move(kind), std::move(name), std::move(amount)});
-    }
-    return rows;
-}
-
-std::vector<DepositEntry> Deposits(const CEntryListGroup& list, int count) {
+std::vector<DepositEntry> Deposits(const fw::CListGroup& list) {
     std::vector<DepositEntry> rows;
-    for (int row = 0; row < count; ++row) {
-        auto [number, quantity, amount] = list.RowTexts(row);
-        rows.push_back({std::move(number), std::move(quantity), std::move(amount)});
-    }
+    for (auto& [number, quantity, amount] : list.Rows()) rows.push_back({number, quantity, amount});
     return rows;
 }
 }  // namespace
 
 const fw::MessageMap<CLBTRXEND1dialog> CLBTRXEND1dialog::kMessages{
-    .commands = {{IDC_LBTRXEND1_SYSTEM_NUMBER_ON, BN_CLICKED, &CLBTRXEND1dialog::OnSystemNumberClicked},
-                 {IDC_LBTRXEND1_DISCOUNT_ON, BN_CLICKED, &CLBTRXEND1dialog::OnDiscountClicked},
-                 {IDC_LBTRXEND1_PAID_ON, BN_CLICKED, &CLBTRXEND1dialog::OnPaidClicked},
-                 {IDC_LBTRXEND1_CHANGE_ON, BN_CLICKED, &CLBTRXEND1dialog::OnChangeClicked},
-                 {IDC_LBTRXEND1_PAYMENTS_ON, BN_CLICKED, &CLBTRXEND1dialog::OnPaymentsClicked},
-                 {IDC_LBTRXEND1_TAKEN_ON, BN_CLICKED, &CLBTRXEND1dialog::OnDepositsTakenClicked},
-                 {IDC_LBTRXEND1_RETURNED_ON, BN_CLICKED, &CLBTRXEND1dialog::OnDepositsReturnedClicked},
+    .commands = {{IDC_LBTRXEND1_SYSTEM_NUMBER_ON, BN_CLICKED, &CLBTRXEND1dialog::FollowSwitch<&CLBTRXEND1dialog::m_systemNumber>},
+                 {IDC_LBTRXEND1_DISCOUNT_ON, BN_CLICKED, &CLBTRXEND1dialog::FollowSwitch<&CLBTRXEND1dialog::m_discount>},
+                 {IDC_LBTRXEND1_PAID_ON, BN_CLICKED, &CLBTRXEND1dialog::FollowSwitch<&CLBTRXEND1dialog::m_paid>},
+                 {IDC_LBTRXEND1_CHANGE_ON, BN_CLICKED, &CLBTRXEND1dialog::FollowSwitch<&CLBTRXEND1dialog::m_change>},
+                 {IDC_LBTRXEND1_PAYMENTS_ON, BN_CLICKED, &CLBTRXEND1dialog::FollowSwitch<&CLBTRXEND1dialog::m_payments>},
+                 {IDC_LBTRXEND1_TAKEN_ON, BN_CLICKED, &CLBTRXEND1dialog::FollowSwitch<&CLBTRXEND1dialog::m_depositsTaken>},
+                 {IDC_LBTRXEND1_RETURNED_ON, BN_CLICKED,
+                  &CLBTRXEND1dialog::FollowSwitch<&CLBTRXEND1dialog::m_depositsReturned>},
                  {IDC_LBTRXEND1_DEFAULTS, BN_CLICKED, &CLBTRXEND1dialog::OnDefaults},
                  {IDC_LBTRXEND1_SEND, BN_CLICKED, &CLBTRXEND1dialog::OnSend},
                  {IDC_CLOSE, BN_CLICKED, &CLBTRXEND1dialog::OnClose},
@@ -104,35 +88,33 @@ CLBTRXEND1dialog::CLBTRXEND1dialog(const CDeviceSession& session) noexcept
 
 // "CAN" stays enabled: Enter outside a push button, and Esc, close the dialog.
 bool CLBTRXEND1dialog::OnInitDialog() {
-    m_edRegisterNo.Attach(Item(IDC_LBTRXEND1_REGISTER_NO));
-    m_edCashier.Attach(Item(IDC_LBTRXEND1_CASHIER));
-    m_chkSystemNumber.Attach(Item(IDC_LBTRXEND1_SYSTEM_NUMBER_ON));
-    m_edSystemNumber.Attach(Item(IDC_LBTRXEND1_SYSTEM_NUMBER));
-    m_chkLines.Attach(Item(IDC_LBTRXEND1_LINES_ON));
-    m_spLineCount.Attach(Item(IDC_LBTRXEND1_LINE_COUNT_SPIN));
-    for (int line = 0; line < kMaxLines; ++line) m_edLines[line].Attach(Item(kLineEdits[line]));
-    m_edTotal.Attach(Item(IDC_LBTRXEND1_TOTAL));
-    m_edDsp.Attach(Item(IDC_LBTRXEND1_DSP));
-    m_chkDiscount.Attach(Item(IDC_LBTRXEND1_DISCOUNT_ON));
-    m_cbDiscountKind.Attach(Item(IDC_LBTRXEND1_DISCOUNT_KIND));
-    m_edDiscountValue.Attach(Item(IDC_LBTRXEND1_DISCOUNT_VALUE));
-    m_chkPaid.Attach(Item(IDC_LBTRXEND1_PAID_ON));
-    m_edPaid.Attach(Item(IDC_LBTRXEND1_PAID));
-    m_chkChange.Attach(Item(IDC_LBTRXEND1_CHANGE_ON));
-    m_edChange.Attach(Item(IDC_LBTRXEND1_CHANGE));
-    m_cbPaymentKind.Attach(Item(IDC_LBTRXEND1_PAYMENT_KIND));
+    AttachItems({{IDC_LBTRXEND1_REGISTER_NO, m_edRegisterNo}, {IDC_LBTRXEND1_CASHIER, m_edCashier},
+                 {IDC_LBTRXEND1_SYSTEM_NUMBER, m_edSystemNumber},
+                 {IDC_LBTRXEND1_LINE1, m_edLines[0]}, {IDC_LBTRXEND1_LINE2, m_edLines[1]},
+                 {IDC_LBTRXEND1_LINE3, m_edLines[2]},
+                 {IDC_LBTRXEND1_TOTAL, m_edTotal}, {IDC_LBTRXEND1_DSP, m_edDsp},
+                 {IDC_LBTRXEND1_DISCOUNT_KIND, m_cbDiscountKind}, {IDC_LBTRXEND1_DISCOUNT_VALUE, m_edDiscountValue},
+                 {IDC_LBTRXEND1_PAID, m_edPaid}, {IDC_LBTRXEND1_CHANGE, m_edChange},
+                 {IDC_LBTRXEND1_PAYMENT_KIND, m_cbPaymentKind}});
+    m_systemNumber.Attach(*this, IDC_LBTRXEND1_SYSTEM_NUMBER_ON,
+                          {IDC_LBTRXEND1_SYSTEM_NUMBER, IDC_LBTRXEND1_SYSTEM_NUMBER_LABEL});
+    m_lines.Attach(*this, IDC_LBTRXEND1_LINES_ON,
+                   {IDC_LBTRXEND1_LINE_COUNT_SPIN, IDC_LBTRXEND1_LINE_COUNT_LABEL, IDC_LBTRXEND1_LINE_COUNT});
+    m_lineRows.Attach(Item(IDC_LBTRXEND1_LINE_COUNT_SPIN), 1, kLineCount,
+                      [this](int row, bool inUse) { m_edLines[row].Enable(inUse); });
+    m_discount.Attach(*this, IDC_LBTRXEND1_DISCOUNT_ON,
+                      {IDC_LBTRXEND1_DISCOUNT_VALUE, IDC_LBTRXEND1_DISCOUNT_GROUP, IDC_LBTRXEND1_DISCOUNT_VALUE_LABEL,
+                       IDC_LBTRXEND1_DISCOUNT_KIND_LABEL, IDC_LBTRXEND1_DISCOUNT_KIND});
+    m_paid.Attach(*this, IDC_LBTRXEND1_PAID_ON, {IDC_LBTRXEND1_PAID, IDC_LBTRXEND1_PAID_LABEL});
+    m_change.Attach(*this, IDC_LBTRXEND1_CHANGE_ON, {IDC_LBTRXEND1_CHANGE, IDC_LBTRXEND1_CHANGE_LABEL});
     m_payments.Attach(*this);
     m_depositsTaken.Attach(*this);
     m_depositsReturned.Attach(*this);
 
-    for (const wchar_t* kind : kPaymentKinds) m_cbPaymentKind.AddString(kind);
-    for (const wchar_t* kind : kDiscountKinds) m_cbDiscountKind.AddString(kind);
-    m_nPaymentCount = 0;
-    m_nDepositTakenCount = 0;
-    m_nDepositReturnedCount = 0;
-    m_spLineCount.TakeArrowKeys();
-    m_spLineCount.SetRange(1, kMaxLines);
-    m_spLineCount.SetPos(kMaxLines);
+    kPaymentKinds.FillComboBox(m_cbPaymentKind);
+    kDiscountKinds.FillComboBox(m_cbDiscountKind);
+    m_lineRows.Spin().TakeArrowKeys();
+    m_lineRows.Spin().SetPos(kLineCount);
     m_payments.InsertColumns(kPaymentColumns);
     m_depositsTaken.InsertColumns(kDepositColumns);
     m_depositsReturned.InsertColumns(kDepositColumns);
@@ -140,107 +122,53 @@ bool CLBTRXEND1dialog::OnInitDialog() {
     return true;
 }
 
-void CLBTRXEND1dialog::OnSystemNumberClicked() {
-    EnableItems({IDC_LBTRXEND1_SYSTEM_NUMBER, IDC_LBTRXEND1_SYSTEM_NUMBER_LABEL}, m_chkSystemNumber.IsChecked());
-}
-
 void CLBTRXEND1dialog::OnLinesClicked() {
-    const bool on = m_chkLines.IsChecked();
-    EnableItems({IDC_LBTRXEND1_LINE_COUNT_SPIN, IDC_LBTRXEND1_LINE_COUNT_LABEL, IDC_LBTRXEND1_LINE_COUNT}, on);
-    EnableLineEdits(on ? LineCount() : 0);
+    m_lines.Follow();
+    EnableLineEdits();
 }
 
-// The spin stays within 1-3 by itself; a step past either end proposes 0 or 4, which
-// EnableLineEdits ignores.
-LRESULT CLBTRXEND1dialog::OnLinesDeltaPos(NMHDR& header) {
-    const auto& change = reinterpret_cast<const NMUPDOWN&>(header);
-    const int proposed = change.iPos + change.iDelta;
-    if (proposed > 0) EnableLineEdits(proposed);
-    return 0;   // allow the change
-}
-
-void CLBTRXEND1dialog::EnableLineEdits(int n) const {
-    if (n > kMaxLines) return;
-    for (int line = 0; line < kMaxLines; ++line) m_edLines[line].Enable(line < n);
-}
-
-// Never outside 1-3: the record has three line texts.
-int CLBTRXEND1dialog::LineCount() const { return std::clamp(m_spLineCount.Pos().value_or(kMaxLines), 1, kMaxLines); }
-
-void CLBTRXEND1dialog::OnDiscountClicked() {
-    EnableItems({IDC_LBTRXEND1_DISCOUNT_VALUE, IDC_LBTRXEND1_DISCOUNT_GROUP, IDC_LBTRXEND1_DISCOUNT_VALUE_LABEL,
-                 IDC_LBTRXEND1_DISCOUNT_KIND_LABEL, IDC_LBTRXEND1_DISCOUNT_KIND},
-                m_chkDiscount.IsChecked());
-}
-
-void CLBTRXEND1dialog::OnPaidClicked() {
-    EnableItems({IDC_LBTRXEND1_PAID, IDC_LBTRXEND1_PAID_LABEL}, m_chkPaid.IsChecked());
-}
-
-void CLBTRXEND1dialog::OnChangeClicked() {
-    EnableItems({IDC_LBTRXEND1_CHANGE, IDC_LBTRXEND1_CHANGE_LABEL}, m_chkChange.IsChecked());
-}
-
-void CLBTRXEND1dialog::OnPaymentsClicked() { m_payments.ApplySwitch(m_nPaymentCount); }
-void CLBTRXEND1dialog::OnDepositsTakenClicked() { m_depositsTaken.ApplySwitch(m_nDepositTakenCount); }
-void CLBTRXEND1dialog::OnDepositsReturnedClicked() { m_depositsReturned.ApplySwitch(m_nDepositReturnedCount); }
-
-void CLBTRXEND1dialog::OnAddPayment() { m_payments.AddRow(m_nPaymentCount); }
-void CLBTRXEND1dialog::OnRemovePayment() { m_payments.RemoveLastRow(m_nPaymentCount); }
-void CLBTRXEND1dialog::OnAddDepositTaken() { m_depositsTaken.AddRow(m_nDepositTakenCount); }
-void CLBTRXEND1dialog::OnRemoveDepositTaken() { m_depositsTaken.RemoveLastRow(m_nDepositTakenCount); }
-void CLBTRXEND1dialog::OnAddDepositReturned() { m_depositsReturned.AddRow(m_nDepositReturnedCount); }
-void CLBTRXEND1dialog::OnRemoveDepositReturned() { m_depositsReturned.RemoveLastRow(m_nDepositReturnedCount); }
+void CLBTRXEND1dialog::EnableLineEdits() const { m_lineRows.EnableRows(m_lines.IsOn() ? m_lineRows.Count() : 0); }
 
 // The spin keeps its position; the payment fields keep the second sample row's texts.
 void CLBTRXEND1dialog::OnDefaults() {
     m_edRegisterNo.SetText(L"Kasa 1");
     m_edCashier.SetText(L"Kasjer 1");
     m_edSystemNumber.SetText(L"nr1");
-    m_chkSystemNumber.SetChecked(true);
-    OnSystemNumberClicked();
+    m_systemNumber.SetChecked(true);
 
     for (const fw::CControl& line : m_edLines) line.SetText(L"");
-    m_chkLines.SetChecked(false);
-    OnLinesClicked();
+    m_lines.SetChecked(false);
+    EnableLineEdits();
 
-    m_payments.Clear(m_nPaymentCount);
+    m_payments.Clear();
     m_cbPaymentKind.SetCurSel(0);
     m_payments.SetField(kPaymentNameField, L"visa");
     m_payments.SetField(kPaymentAmountField, L"10");
-    OnAddPayment();
+    m_payments.AddRow();
     m_cbPaymentKind.SetCurSel(1);
     m_payments.SetField(kPaymentNameField, L"czek");
     m_payments.SetField(kPaymentAmountField, L"2");
-    OnAddPayment();
+    m_payments.AddRow();
     m_payments.SetOn(true);
-    OnPaymentsClicked();
 
-    m_depositsTaken.Clear(m_nDepositTakenCount);
-    m_depositsTaken.ClearFields();
-    m_depositsTaken.SetOn(false);
-    OnDepositsTakenClicked();
-
-    m_depositsReturned.Clear(m_nDepositReturnedCount);
-    m_depositsReturned.ClearFields();
-    m_depositsReturned.SetOn(false);
-    OnDepositsReturnedClicked();
+    for (fw::CListGroup* deposits : {&m_depositsTaken, &m_depositsReturned}) {
+        deposits->Clear();
+        deposits->ClearFields();
+        deposits->SetOn(false);
+    }
 
     m_edTotal.SetText(L"12");
     m_edDsp.SetText(L"12");
 
     m_cbDiscountKind.SetCurSel(0);
     m_edDiscountValue.SetText(L"");
-    m_chkDiscount.SetChecked(false);
-    OnDiscountClicked();
+    m_discount.SetChecked(false);
 
     m_edPaid.SetText(L"");
-    m_chkPaid.SetChecked(false);
-    OnPaidClicked();
+    m_paid.SetChecked(false);
 
     m_edChange.SetText(L"");
-    m_chkChange.SetChecked(false);
-    OnChangeClicked();
+    m_change.SetChecked(false);
 }
 
 // Lines beyond the count are not read: they keep what the last confirm sent.
@@ -248,19 +176,20 @@ TransactionEnd CLBTRXEND1dialog::ReadTransactionEnd() const {
     TransactionEnd end;
     end.registerNo = m_edRegisterNo.Text();
     end.cashier = m_edCashier.Text();
-    if (m_chkSystemNumber.IsChecked()) end.systemNumber = m_edSystemNumber.Text();
-    if (m_chkLines.IsChecked()) {
-        const int count = LineCount();
+    if (m_systemNumber.IsOn()) end.systemNumber = m_edSystemNumber.Text();
+    if (m_lines.IsOn()) {
+        const int count = m_lineRows.Count();
         for (int line = 0; line < count; ++line) end.lines.push_back(m_edLines[line].Text());
     }
-    if (m_payments.IsOn()) end.payments = PaymentForms(m_payments, m_nPaymentCount);
-    if (m_depositsTaken.IsOn()) end.depositsTaken = Deposits(m_depositsTaken, m_nDepositTakenCount);
-    if (m_depositsReturned.IsOn()) end.depositsReturned = Deposits(m_depositsReturned, m_nDepositReturnedCount);
+    if (m_payments.IsOn())
+        for (auto& [kind, name, amount] : m_payments.Rows()) end.payments.push_back({kind, name, amount});
+    if (m_depositsTaken.IsOn()) end.depositsTaken = Deposits(m_depositsTaken);
+    if (m_depositsReturned.IsOn()) end.depositsReturned = Deposits(m_depositsReturned);
     end.total = m_edTotal.Text();
     end.dsp = m_edDsp.Text();
-    if (m_chkDiscount.IsChecked()) end.discount = EndDiscount{m_cbDiscountKind.Text(), m_edDiscountValue.Text()};
-    if (m_chkPaid.IsChecked()) end.paid = m_edPaid.Text();
-    if (m_chkChange.IsChecked()) end.change = m_edChange.Text();
+    if (m_discount.IsOn()) end.discount = EndDiscount{m_cbDiscountKind.Text(), m_edDiscountValue.Text()};
+    if (m_paid.IsOn()) end.paid = m_edPaid.Text();
+    if (m_change.IsOn()) end.change = m_edChange.Text();
     return end;
 }
 
@@ -277,8 +206,7 @@ void CLBTRXEND1dialog::OnSend() {
 void CLBTRXEND1dialog::OnCancelTransaction() {
     static std::string s_registerNo;
     static std::string s_cashier;
-    s_registerNo = ToCp1250(m_edRegisterNo.Text());
-    s_cashier = ToCp1250(m_edCashier.Text());
-    const int result = m_session.Device().LBTREXITCAN(s_registerNo.c_str(), s_cashier.c_str());
+    const int result = m_session.Device().LBTREXITCAN(StoreCp1250(s_registerNo, m_edRegisterNo.Text()),
+                                                  StoreCp1250(s_cashier, m_edCashier.Text()));
     if (result != 0) m_session.ReportDeviceError(L"LBTREXITCAN !", result);
 }

@@ -1,10 +1,10 @@
 #pragma once
 #include "device/DeviceSession.h"
-#include "framework/Button.h"
 #include "framework/ComboBox.h"
-#include "framework/UpDown.h"
+#include "framework/CountedRows.h"
+#include "framework/ListGroup.h"
+#include "framework/SwitchedGroup.h"
 #include "routing/CommandDialog.h"
-#include "sale/EntryListGroup.h"
 #include "sale/TransactionEnd.h"
 
 // Closes the open receipt with its payments, deposits and optional parts, or cancels it.
@@ -13,59 +13,50 @@ public:
     static constexpr UINT kTemplateId = 130;
     static constexpr const wchar_t* kNewFailedText = L"new CLBTRXEND1dialog failed !";
     static constexpr const wchar_t* kCreateFailedText = L"p_CLBTRXEND1dialog->Create() failed !";
-    static constexpr int kMaxPayments = 5;
     static const fw::MessageMap<CLBTRXEND1dialog> kMessages;
 
     explicit CLBTRXEND1dialog(const CDeviceSession& session) noexcept;
 
 private:
+    static constexpr int kLineCount = 3;
+
     bool OnInitDialog() override;
-    void OnSystemNumberClicked();
     void OnLinesClicked();
-    LRESULT OnLinesDeltaPos(NMHDR& header);
-    void OnDiscountClicked();
-    void OnPaidClicked();
-    void OnChangeClicked();
-    void OnPaymentsClicked();
-    void OnDepositsTakenClicked();
-    void OnDepositsReturnedClicked();
-    void OnAddPayment();
-    void OnRemovePayment();
-    void OnAddDepositTaken();
-    void OnRemoveDepositTaken();
-    void OnAddDepositReturned();
-    void OnRemoveDepositReturned();
+    LRESULT OnLinesDeltaPos(NMHDR& header) { return m_lineRows.OnDeltaPos(header); }
+    void OnAddPayment() { m_payments.AddRow(); }
+    void OnRemovePayment() { m_payments.RemoveLastRow(); }
+    void OnAddDepositTaken() { m_depositsTaken.AddRow(); }
+    void OnRemoveDepositTaken() { m_depositsTaken.RemoveLastRow(); }
+    void OnAddDepositReturned() { m_depositsReturned.AddRow(); }
+    void OnRemoveDepositReturned() { m_depositsReturned.RemoveLastRow(); }
     void OnDefaults();
     void OnSend();
     void OnCancelTransaction();
 
-    void EnableLineEdits(int n) const;
-    int LineCount() const;
+    // The line edits in use: as many as the spin shows while the lines are on, none otherwise.
+    void EnableLineEdits() const;
     TransactionEnd ReadTransactionEnd() const;
 
     fw::CControl m_edRegisterNo;
     fw::CControl m_edCashier;
-    fw::CButton m_chkSystemNumber;
+    fw::CSwitchedGroup m_systemNumber;
     fw::CControl m_edSystemNumber;
-    fw::CButton m_chkLines;
-    fw::CUpDown m_spLineCount;
-    fw::CControl m_edLines[3];
+    fw::CSwitchedGroup m_lines;
+    fw::CCountedRows m_lineRows;
+    fw::CControl m_edLines[kLineCount];
     fw::CControl m_edTotal;
     fw::CControl m_edDsp;
-    fw::CButton m_chkDiscount;
+    fw::CSwitchedGroup m_discount;
     fw::CComboBox m_cbDiscountKind;
     fw::CControl m_edDiscountValue;
-    fw::CButton m_chkPaid;
+    fw::CSwitchedGroup m_paid;
     fw::CControl m_edPaid;
-    fw::CButton m_chkChange;
+    fw::CSwitchedGroup m_change;
     fw::CControl m_edChange;
     fw::CComboBox m_cbPaymentKind;
-    CEntryListGroup m_payments;
-    CEntryListGroup m_depositsTaken;
-    CEntryListGroup m_depositsReturned;
-
-    int m_nPaymentCount = 0;
-    int m_nDepositTakenCount = 0;     // bounded by the record's count byte
-    int m_nDepositReturnedCount = 0;
+    // Their row counts are the payment form and deposit counts of the form.
+    fw::CListGroup m_payments;
+    fw::CListGroup m_depositsTaken;
+    fw::CListGroup m_depositsReturned;
     const CDeviceSession& m_session;
 };

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "device/Cp1250.h"
-#include "sale/EndDiscountKind.h"
+#include "sale/DiscountKind.h"
 #include "sale/PaymentKind.h"
 
 namespace {
@@ -44,7 +44,7 @@ std::uint8_t CTransactionEndRecord::FillPayments(const std::vector<PaymentForm>&
     m_paymentAmounts.Fill(Column(rows, &PaymentForm::amount, kMaxPayments));
     m_paymentKinds.clear();
     for (const std::wstring& kind : Column(rows, &PaymentForm::kind, kMaxPayments))
-        m_paymentKinds.push_back(PaymentKindCode(kind));
+        m_paymentKinds.push_back(kPaymentKinds.CodeOf(kind));
     return static_cast<std::uint8_t>(m_paymentKinds.size());
 }
 
@@ -69,7 +69,7 @@ LBTRXEND1_PARAMS& CTransactionEndRecord::Build(const TransactionEnd& end) {
     p.fixed1 = 0;
     p.fixed2 = 1;
     p.fixed3 = 0;
-    p.discountKind = end.discount ? EndDiscountKind(end.discount->kind) : kEndNoDiscount;
+    p.discountKind = end.discount ? EndDiscountCode(kDiscountKinds.CodeOf(end.discount->kind)) : kEndNoDiscount;
     p.depositTakenCount = m_taken.Fill(end.depositsTaken);
     p.depositReturnedCount = m_returned.Fill(end.depositsReturned);
     p.hasSystemNumber = end.systemNumber ? 1 : 0;

@@ -15,13 +15,8 @@ const fw::MessageMap<CLBFSTRQdialog> CLBFSTRQdialog::kMessages{
 };
 
 bool CLBFSTRQdialog::OnInitDialog() {
-    m_dtTime.Attach(Item(IDC_LBFSTRQ_TIME));
-    m_edNumber.Attach(Item(IDC_LBFSTRQ_NUMBER));
-    m_rbNumber.Attach(Item(IDC_LBFSTRQ_BY_NUMBER));
-    m_rbDate.Attach(Item(IDC_LBFSTRQ_BY_DATE));
-    m_dtDate.Attach(Item(IDC_LBFSTRQ_DATE));
-    m_tvRecords.Attach(Item(IDC_LBFSTRQ_RECORDS));
-    m_btnCancel.Attach(Item(IDCANCEL));
+    AttachItems({{IDC_LBFSTRQ_TIME, m_dtTime}, {IDC_LBFSTRQ_NUMBER, m_edNumber}, {IDC_LBFSTRQ_BY_NUMBER, m_rbNumber},
+                 {IDC_LBFSTRQ_BY_DATE, m_rbDate}, {IDC_LBFSTRQ_DATE, m_dtDate}, {IDC_LBFSTRQ_RECORDS, m_tvRecords}});
     DisableCancelButton();
     m_rbNumber.SetChecked(true);
     OnStartChoiceClicked();

@@ -31,6 +31,5 @@ private:
     fw::CButton m_rbDate;
     fw::CDatePicker m_dtDate;
     fw::CTreeView m_tvRecords;
-    fw::CButton m_btnCancel;
     const CDeviceSession& m_session;
 };

@@ -43,7 +43,6 @@ const fw::MessageMap<CLBFSTRQrepDialog> CLBFSTRQrepDialog::kMessages{
 
 // Nothing is read yet: the fields stay empty until the first refresh.
 bool CLBFSTRQrepDialog::OnInitDialog() {
-    m_btnCancel.Attach(Item(IDCANCEL));
     DisableCancelButton();
     return true;
 }

@@ -3,7 +3,6 @@
 #include <string>
 
 #include "device/DeviceSession.h"
-#include "framework/Button.h"
 #include "routing/CommandDialog.h"
 
 class CLongStatusRecord;
@@ -26,7 +25,6 @@ private:
     void TakeStatus(const CLongStatusRecord& status);
     void TakeSummary(const CFiscalSummaryRecord& summary);
 
-    fw::CButton m_btnCancel;
 
     int m_bFiscal = 0;
     int m_bTraining = 0;

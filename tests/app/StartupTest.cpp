@@ -223,3 +223,15 @@ TEST_F(StartupTest, ExitCommandAndCloseBoxEndTheMessageLoop) {
         EXPECT_FALSE(::IsWindow(frame));
     }
 }
+
+// The manifest asks for the version 6 common controls, which come from the side-by-side store; a
+// prefix without the x86 assembly would silently hand the 32-bit program the old ones.
+TEST(CommonControlsTest, TheProgramRunsOnVersion6) {
+    const HMODULE controls = ::GetModuleHandleW(L"comctl32.dll");
+    ASSERT_NE(controls, nullptr);
+    wchar_t path[MAX_PATH] = L"";
+    ::GetModuleFileNameW(controls, path, MAX_PATH);
+    _wcslwr_s(path);
+    EXPECT_NE(wcsstr(path, L"\\winsxs\\"), nullptr) << path;
+    EXPECT_NE(wcsstr(path, L"common-controls_6595b64144ccf1df_6."), nullptr) << path;
+}

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "sale/EndDiscountKind.h"
+#include "sale/DiscountKind.h"
 #include "sale/PaymentKind.h"
 #include "sale/TransactionEndRecord.h"
 
@@ -50,7 +50,7 @@ TEST(PaymentKindTest, KnownTextsIgnoringCaseAndEverythingElseIsOther) {
         {L"Karta", 1}, {L"karta", 1}, {L"KARTA", 1}, {L"Czek", 2}, {L"czek", 2}, {L"Bon", 3}, {L"BON", 3},
         {L"Kredyt", 5}, {L"kredyt", 5}, {L"Inna", 4}, {L"", 4}, {L"Karta ", 4}, {L"Gotówka", 4},
     };
-    for (const Case& c : cases) EXPECT_EQ(PaymentKindCode(c.text), c.code) << testing::PrintToString(std::wstring(c.text));
+    for (const Case& c : cases) EXPECT_EQ(kPaymentKinds.CodeOf(c.text), c.code) << testing::PrintToString(std::wstring(c.text));
 }
 
 TEST(EndDiscountKindTest, KnownTextsIgnoringCaseAndEverythingElseIsASurchargeAmount) {
@@ -62,7 +62,7 @@ TEST(EndDiscountKindTest, KnownTextsIgnoringCaseAndEverythingElseIsASurchargeAmo
         {L"Rab. %", 1},  {L"rab. %", 1},     {L"Dopł. %", 2},    {L"DOPŁ. %", 2}, {L"dopł. %", 2},
         {L"Rab. kw.", 3}, {L"RAB. KW.", 3},  {L"Dopł. kw. ", 4}, {L"Dopł. kw.", 4}, {L"", 4}, {L"rabat", 4},
     };
-    for (const Case& c : cases) EXPECT_EQ(EndDiscountKind(c.text), c.code) << testing::PrintToString(std::wstring(c.text));
+    for (const Case& c : cases) EXPECT_EQ(EndDiscountCode(kDiscountKinds.CodeOf(c.text)), c.code) << testing::PrintToString(std::wstring(c.text));
 }
 
 TEST(TransactionEndRecordTest, EveryPartOffSendsZeroCountsAndFlagsAndTheFixedBytes) {

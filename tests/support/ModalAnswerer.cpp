@@ -16,7 +16,7 @@ HWND FindModalDialog() {
     HWND found = nullptr;
     ::EnumThreadWindows(
         ::GetCurrentThreadId(),
-        [](HWND hwnd, LPARAM result) -> BOOL {
+        [](HWND hwnd, LPARAM result) CALLBACK -> BOOL {
             wchar_t className[16] = L"";
             ::GetClassNameW(hwnd, className, 16);
             const HWND owner = ::GetWindow(hwnd, GW_OWNER);

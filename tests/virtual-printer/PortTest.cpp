@@ -136,7 +136,7 @@ HWND g_owner = nullptr;
 
 // Reads the box the library shows on this thread and closes it, as an operator would.
 void CALLBACK AnswerBox(HWND, UINT, UINT_PTR timer, DWORD) {
-    ::EnumThreadWindows(::GetCurrentThreadId(), [](HWND window, LPARAM) -> BOOL {
+    ::EnumThreadWindows(::GetCurrentThreadId(), [](HWND window, LPARAM) CALLBACK -> BOOL {
         wchar_t className[16] = L"";
         ::GetClassNameW(window, className, 16);
         if (std::wstring(className) != L"#32770") return TRUE;

@@ -102,3 +102,4 @@ stop_wine_session() {
     SESSION_XVFB_PID=""
     return 0
 }
+source "$REPO_ROOT/tools/lib/wine32.sh"

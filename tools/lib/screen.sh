@@ -3,20 +3,20 @@
 # shellcheck shell=bash
 NOVNC_ROOT=/usr/share/novnc
 
-# Starts BrivantDemo.exe from FOLDER and returns when it has ended; everything started for it is
-# stopped then, also on Ctrl+C.
+# Starts BrivantDemo.exe from FOLDER with LAUNCHER (wine unless named) and returns when it has
+# ended; everything started for it is stopped then, also on Ctrl+C.
 run_program() {
-    local folder=$1
+    local folder=$1 launcher=${2:-wine}
     trap 'stop_screen_server; stop_wine_session' EXIT
     trap 'exit 130' INT
     trap 'exit 143' TERM
     start_wine_session
     if [ -z "$SESSION_XVFB_PID" ]; then
-        (cd "$folder" && wine BrivantDemo.exe)
+        (cd "$folder" && "$launcher" BrivantDemo.exe)
         return 0
     fi
     start_screen_server
-    (cd "$folder" && exec wine BrivantDemo.exe) &
+    (cd "$folder" && exec "$launcher" BrivantDemo.exe) &
     local program=$!
     if wait_for_window BrivantDemo "$program"; then print_screen_address; fi
     # A plain wait returns at once when a signal arrives, so Ctrl+C is not held up by the program.

@@ -1,0 +1,66 @@
+#!/usr/bin/env bash
+# The package for Windows users, unpacked as they would: its files, its checksums, a stripped
+# 32-bit program whose version resource names the version as git describes it, and the program
+# from the package starting on the package's virtual printer under 32-bit Wine.
+set -euo pipefail
+here=$(cd "$(dirname "$0")" && pwd)
+repo=$(cd "$here/../.." && pwd)
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+
+fail() { echo "FAILED: $*"; exit 1; }
+
+"$repo/tools/package" "$work/out" >"$work/package.log" 2>&1 || { cat "$work/package.log"; fail "tools/package failed"; }
+version=$(git -C "$repo" describe --tags --always --dirty)
+name=BrivantDemo-$version
+[ -f "$work/out/$name-win32.zip" ] || fail "no $name-win32.zip in: $(ls "$work/out")"
+(cd "$work/out" && sha256sum --check --quiet SHA256SUMS) || fail "SHA256SUMS does not match the zip"
+
+python3 -m zipfile -e "$work/out/$name-win32.zip" "$work/unpacked"
+files=$(cd "$work/unpacked" && find . -type f | sort)
+expected="./$name/BrivantDemo.exe
+./$name/README.txt
+./$name/virtual-printer/BrivantServiceLibrary.dll
+./$name/virtual-printer/README.txt"
+[ "$files" = "$expected" ] || fail "the zip holds"$'\n'"$files"$'\n'"expected"$'\n'"$expected"
+package=$work/unpacked/$name
+python3 "$here/pe_check.py" "$package/BrivantDemo.exe" "$version" || fail "the program"
+python3 "$here/pe_check.py" "$package/virtual-printer/BrivantServiceLibrary.dll" || fail "the virtual printer"
+for text in "$package/README.txt" "$package/virtual-printer/README.txt"; do
+    [ "$(grep -c $'\r$' "$text")" = "$(wc -l <"$text")" ] || fail "$text has lines without CR LF"
+done
+grep -q "BrivantDemo $version" "$package/README.txt" || fail "README.txt does not name the version"
+
+# As its instruction says: the program and the virtual printer together in a new folder, in a
+# prefix of its own with the printer's port saved, so that a connected start shows no dialog.
+source "$repo/tools/lib/common.sh"
+if ! declare -F start_wine32_session >/dev/null; then
+    echo "ok: $name; its start is not checked: this checkout has no 32-bit Wine runtime"
+    exit 0
+fi
+mkdir "$work/try"
+cp "$package/BrivantDemo.exe" "$package/virtual-printer/BrivantServiceLibrary.dll" "$work/try/"
+export WINEPREFIX=$work/prefix BRIVANT_OWN_DISPLAY=1
+unset BRIVANT_WINE_SESSION BRIVANT_WINE32_SESSION
+start_wine_session
+trap 'stop_wine_session; rm -rf "$work"' EXIT
+start_wine32_session
+key='HKCU\Software\Velnor - BrivantDemo\BrivantDemo\Communication port settings'
+wine reg add "$key" /v "Name index" /t REG_DWORD /d 1 /f >/dev/null 2>&1
+wine reg add "$key" /v Name /t REG_SZ /d COM1 /f >/dev/null 2>&1
+wine reg add "$key" /v "Baud rate index" /t REG_DWORD /d 3 /f >/dev/null 2>&1
+wine reg add "$key" /v "Baud rate" /t REG_DWORD /d 9600 /f >/dev/null 2>&1
+(cd "$work/try" && wine32 BrivantDemo.exe) </dev/null >"$work/program.log" 2>&1 &
+program=$!
+for _ in $(seq 600); do
+    # The library writes its configuration at the first connection.
+    [ -f "$work/try/BrivantServiceLibrary.ini" ] && xwininfo -name BrivantDemo >/dev/null 2>&1 && break
+    kill -0 "$program" 2>/dev/null || fail "the program ended: $(cat "$work/program.log")"
+    sleep 0.1
+done
+xwininfo -name BrivantDemo >/dev/null 2>&1 || fail "no main window"
+[ -f "$work/try/BrivantServiceLibrary.ini" ] || fail "the program did not connect to the package's virtual printer"
+sleep 1
+windows=$(xwininfo -root -tree | grep -o '"[^"]*": ("brivantdemo.exe"' | sed 's/": .*//; s/^"//' | sort -u | grep -v '^Default IME$' || true)
+[ "$windows" = BrivantDemo ] || fail "the program shows: $windows"
+echo "ok: $name starts on its virtual printer under 32-bit Wine"
