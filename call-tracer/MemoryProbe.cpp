@@ -4,30 +4,37 @@
 
 namespace {
 
-std::uintptr_t PageSize() {
-    static const std::uintptr_t size = [] {
-        SYSTEM_INFO info{};
-        ::GetSystemInfo(&info);
-        return static_cast<std::uintptr_t>(info.dwPageSize);
-    }();
-    return size;
+bool ReadableRegion(const MEMORY_BASIC_INFORMATION& region) {
+    constexpr DWORD kReadable = PAGE_READONLY | PAGE_READWRITE | PAGE_WRITECOPY | PAGE_EXECUTE_READ |
+                                PAGE_EXECUTE_READWRITE | PAGE_EXECUTE_WRITECOPY;
+    return region.State == MEM_COMMIT && (region.Protect & kReadable) != 0 &&
+           (region.Protect & (PAGE_GUARD | PAGE_NOACCESS)) == 0;
 }
 
 }  // namespace
+
+std::uintptr_t CMemoryProbe::ReadableEnd(std::uintptr_t address) {
+    for (const Region& region : m_regions)
+        if (address >= region.start && address < region.end) return region.end;
+    MEMORY_BASIC_INFORMATION info{};
+    if (::VirtualQuery(reinterpret_cast<const void*>(address), &info, sizeof info) == 0) return 0;
+    if (!ReadableRegion(info)) return 0;
+    const auto start = reinterpret_cast<std::uintptr_t>(info.BaseAddress);
+    m_regions[m_next] = {start, start + info.RegionSize};
+    m_next = (m_next + 1) % m_regions.size();
+    return start + info.RegionSize;
+}
 
 std::size_t CMemoryProbe::ReadableExtent(std::uintptr_t address, std::size_t limit) {
     std::size_t extent = 0;
     while (extent < limit) {
         const std::uintptr_t at = address + extent;
         if (at < address) break;   // wrapped around the address space
-        const std::uintptr_t pageEnd = (at | (PageSize() - 1)) + 1;
-        const std::size_t chunk = pageEnd - at < limit - extent ? static_cast<std::size_t>(pageEnd - at) : limit - extent;
-        // Only pages that the library itself would read are probed, so a guard page that the
-        // probe trips is one the library would have tripped too.
-        if (::IsBadReadPtr(reinterpret_cast<const void*>(at), chunk)) break;
-        extent += chunk;
+        const std::uintptr_t end = ReadableEnd(at);
+        if (end == 0) break;
+        extent = static_cast<std::size_t>(end - address);
     }
-    return extent;
+    return extent < limit ? extent : limit;
 }
 
 bool CMemoryProbe::Readable(const void* address, std::size_t size) {
@@ -38,27 +45,18 @@ bool CMemoryProbe::Readable(const void* address, std::size_t size) {
 CMemoryProbe::Text CMemoryProbe::ReadText(const char* address) {
     Text text;
     if (address == nullptr) return text;
-    const auto start = reinterpret_cast<std::uintptr_t>(address);
-    // Page by page: a short text at the end of readable memory must not fail for want of the next page.
-    std::size_t checked = 0;
-    while (checked < kTextLimit) {
-        const std::uintptr_t pageEnd = ((start + checked) | (PageSize() - 1)) + 1;
-        std::size_t span = static_cast<std::size_t>(pageEnd - (start + checked));
-        if (span > kTextLimit - checked) span = kTextLimit - checked;
-        if (ReadableExtent(start + checked, span) != span) break;
-        const void* terminator = std::memchr(address + checked, 0, span);
-        if (terminator != nullptr) {
-            text.status = Text::Status::kComplete;
-            text.bytes.assign(address, static_cast<const char*>(terminator));
-            return text;
-        }
-        checked += span;
-    }
-    if (checked == 0) {
+    const std::size_t extent = ReadableExtent(reinterpret_cast<std::uintptr_t>(address), kTextLimit);
+    if (extent == 0) {
         text.status = Text::Status::kUnreadable;
         return text;
     }
-    text.status = checked < kTextLimit ? Text::Status::kUnterminated : Text::Status::kTruncated;
-    text.bytes.assign(address, checked);
+    const void* terminator = std::memchr(address, 0, extent);
+    if (terminator != nullptr) {
+        text.status = Text::Status::kComplete;
+        text.bytes.assign(address, static_cast<const char*>(terminator));
+    } else {
+        text.status = extent < kTextLimit ? Text::Status::kUnterminated : Text::Status::kTruncated;
+        text.bytes.assign(address, extent);
+    }
     return text;
 }

@@ -44,7 +44,7 @@ bool CRecordDecoder::Copy(const R* record, R& copy, TraceNode& node) {
         return false;
     }
     node.address = Address(record);
-    if (!CMemoryProbe::Readable(record, sizeof(R))) {
+    if (!m_probe.Readable(record, sizeof(R))) {
         node.kind = TraceNode::Kind::kAbsent;
         node.value = "unreadable";
         return false;
@@ -60,7 +60,7 @@ TraceNode CRecordDecoder::Number(std::string name, std::int64_t number) const {
 }
 
 TraceNode CRecordDecoder::Text(std::string name, const char* text) {
-    const CMemoryProbe::Text read = CMemoryProbe::ReadText(text);
+    const CMemoryProbe::Text read = m_probe.ReadText(text);
     using Status = CMemoryProbe::Text::Status;
     switch (read.status) {
     case Status::kNull: return TraceNode::Absent(std::move(name), "null");
@@ -80,7 +80,7 @@ TraceNode CRecordDecoder::Pointer(std::string name, const void* pointer) const {
 
 TraceNode CRecordDecoder::Byte(std::string name, const std::uint8_t* byte) {
     if (byte == nullptr) return TraceNode::Absent(std::move(name), "null");
-    if (!CMemoryProbe::Readable(byte, 1)) return TraceNode::Absent(std::move(name), "unreadable", Address(byte));
+    if (!m_probe.Readable(byte, 1)) return TraceNode::Absent(std::move(name), "unreadable", Address(byte));
     TraceNode node = TraceNode::Number(std::move(name), *byte);
     node.address = Address(byte);
     return node;
@@ -93,7 +93,7 @@ TraceNode CRecordDecoder::Value(std::string name, const LB_VALUE& value) {
 TraceNode CRecordDecoder::TextList(std::string name, const char* const* list, std::size_t count) {
     TraceNode node = TraceNode::List(std::move(name), Address(list));
     if (list == nullptr) return TraceNode::Absent(std::move(node.name), "null");
-    if (!CMemoryProbe::Readable(list, count * sizeof(*list))) return TraceNode::Absent(std::move(node.name), "unreadable", Address(list));
+    if (!m_probe.Readable(list, count * sizeof(*list))) return TraceNode::Absent(std::move(node.name), "unreadable", Address(list));
     for (std::size_t i = 0; i < count; ++i) {
         const char* text = nullptr;
         std::memcpy(&text, list + i, sizeof text);
@@ -105,7 +105,7 @@ TraceNode CRecordDecoder::TextList(std::string name, const char* const* list, st
 TraceNode CRecordDecoder::ValueList(std::string name, const LB_VALUE* list, std::size_t count) {
     TraceNode node = TraceNode::List(std::move(name), Address(list));
     if (list == nullptr) return TraceNode::Absent(std::move(node.name), "null");
-    if (!CMemoryProbe::Readable(list, count * sizeof(*list))) return TraceNode::Absent(std::move(node.name), "unreadable", Address(list));
+    if (!m_probe.Readable(list, count * sizeof(*list))) return TraceNode::Absent(std::move(node.name), "unreadable", Address(list));
     for (std::size_t i = 0; i < count; ++i) {
         LB_VALUE value{};
         std::memcpy(&value, list + i, sizeof value);
@@ -117,7 +117,7 @@ TraceNode CRecordDecoder::ValueList(std::string name, const LB_VALUE* list, std:
 TraceNode CRecordDecoder::ByteList(std::string name, const std::uint8_t* list, std::size_t count) {
     TraceNode node = TraceNode::List(std::move(name), Address(list));
     if (list == nullptr) return TraceNode::Absent(std::move(node.name), "null");
-    if (!CMemoryProbe::Readable(list, count)) return TraceNode::Absent(std::move(node.name), "unreadable", Address(list));
+    if (!m_probe.Readable(list, count)) return TraceNode::Absent(std::move(node.name), "unreadable", Address(list));
     for (std::size_t i = 0; i < count; ++i) node.children.push_back(Number(std::to_string(i), list[i]));
     return node;
 }

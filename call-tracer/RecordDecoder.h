@@ -37,6 +37,8 @@ public:
     TraceNode Record(std::string name, const LBFSTRQ25_PARAMS* record);
     // The fields of a fiscal memory record depend on the kind the library reported with it.
     TraceNode Record(std::string name, const LBFSTRQ27_PARAMS* record, std::uint8_t kind);
+    // What the library wrote back is read anew: the memory may have changed during the call.
+    void ForgetMemory() { m_probe.Forget(); }
 
 private:
     // The record copied out of the caller's memory, or the node that says why it cannot be.
@@ -52,4 +54,6 @@ private:
     void Texts(std::vector<TraceNode>& out, const char* prefix, const char* const (&texts)[7]);
     template <class Status>
     void StatusFields(const Status& record, std::vector<TraceNode>& out);
+
+    CMemoryProbe m_probe;
 };

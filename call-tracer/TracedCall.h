@@ -34,6 +34,7 @@ public:
         m_callerError = ::GetLastError();
         ::QueryPerformanceCounter(&end);
         m_entry.forwarded = true;
+        m_decoder.ForgetMemory();
         m_entry.microseconds = Microseconds(end.QuadPart - start.QuadPart);
         return m_entry.result;
     }
