@@ -27,6 +27,10 @@ LoadNotice CCashRegister::Load(const std::wstring& folder) {
     LoadNotice notice;
     const CFiscalMemory memory(m_memoryPath);
     CStateFile::LoadResult loaded = CStateFile(m_statePath).Load();
+    if (loaded.outcome == CStateFile::LoadOutcome::kUnavailable) {
+        notice.unavailable = true;
+        return notice;
+    }
     CFiscalMemory::Contents contents = memory.Read();
     PrinterState& ram = loaded.contents.state;
 
@@ -54,6 +58,8 @@ LoadNotice CCashRegister::Load(const std::wstring& folder) {
             m_state = FreshPrinterState(PrinterNow(0));
             notice.setAsideAs = loaded.setAsideAs;
             break;
+        case CStateFile::LoadOutcome::kUnavailable:
+            break;   // answered before anything was touched
     }
     if (contents.exists && contents.headerIntact) {
         m_state.fiscalization = contents.fiscalization;

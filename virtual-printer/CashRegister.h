@@ -39,6 +39,7 @@ struct LoadNotice {
     bool ramCleared = false;
     std::wstring setAsideAs;            // the unreadable RAM file, when there was one
     std::vector<int> damagedRecords;    // lines of the fiscal memory that failed their check
+    bool unavailable = false;           // the RAM file exists but cannot be opened now: nothing was loaded
 };
 
 // The printer's rules and memory: what it accepts, and how its state changes when it does.

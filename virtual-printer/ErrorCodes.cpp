@@ -44,6 +44,7 @@ constexpr ErrorEntry kErrors[] = {
     {kDiscountExceedsLetters, L"Rabat większy niż sprzedaż w stawkach PTU"},
     {kBooksMismatch, L"Sumy stawek PTU niezgodne z paragonem"},
     {kStateNotSaved, L"Nie można zapisać pamięci drukarki"},
+    {kStateUnavailable, L"Pamięć RAM drukarki jest niedostępna"},
 };
 
 }  // namespace

@@ -36,6 +36,7 @@ enum ErrorCode : int {
     kDiscountExceedsLetters = -31,
     kBooksMismatch = -32,
     kStateNotSaved = -33,
+    kStateUnavailable = -34,
 };
 
 // The Polish text of a code; an unknown code has a text of its own.

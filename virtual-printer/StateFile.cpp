@@ -146,7 +146,10 @@ CStateFile::LoadResult CStateFile::Load() const {
         fw::CHandle file(::CreateFileW(m_path.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
                                        FILE_ATTRIBUTE_NORMAL, nullptr));
         if (!file) {
-            result.outcome = LoadOutcome::kMissing;
+            // A file that is there but held by someone else is not lost: it must not be replaced.
+            const DWORD error = ::GetLastError();
+            result.outcome = error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND ? LoadOutcome::kMissing
+                                                                                             : LoadOutcome::kUnavailable;
             return result;
         }
         data = ReadWholeFile(file.get(), readOk);

@@ -19,7 +19,7 @@ public:
         bool olderFormat = false;
         std::vector<FiscalRecord> records;
     };
-    enum class LoadOutcome { kLoaded, kMissing, kSetAside };
+    enum class LoadOutcome { kLoaded, kMissing, kSetAside, kUnavailable };
     struct LoadResult {
         LoadOutcome outcome = LoadOutcome::kMissing;
         Contents contents;

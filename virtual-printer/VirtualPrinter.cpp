@@ -15,7 +15,12 @@ int CVirtualPrinter::Exchange(std::string_view name, const CRequestFields& field
 int CVirtualPrinter::PortOpen(const char* portName, int baudRate) {
     std::lock_guard lock(m_mutex);
     const int result = m_link.Open(portName, baudRate);
-    if (result == vp::kOk) LoadState();
+    if (result != vp::kOk) return result;
+    if (!LoadState()) {
+        // Working on without its RAM would overwrite it at the first save: the port stays closed.
+        m_link.Close();
+        return vp::kStateUnavailable;
+    }
     return result;
 }
 
@@ -38,15 +43,18 @@ std::wstring CVirtualPrinter::RefusalText(int code) {
     return text + L" (kod " + std::to_wstring(code) + L")";
 }
 
-void CVirtualPrinter::LoadState() {
+bool CVirtualPrinter::LoadState() {
     const std::wstring home = LibraryHomeFolder();
-    if (m_stateLoaded && home == m_home) return;
+    if (m_stateLoaded && home == m_home) return true;
     m_home = home;
-    m_stateLoaded = true;
+    m_stateLoaded = false;
     m_reader.Rewind();
     const LoadNotice notice = m_register.Load(m_home);
+    if (notice.unavailable) return false;
+    m_stateLoaded = true;
     if (!notice.damagedRecords.empty()) m_printouts.DamagedMemory(notice.damagedRecords);
     if (notice.ramCleared) m_printouts.RamClear(notice.setAsideAs, m_register.Records().back().when);
+    return true;
 }
 
 StatusFlags CVirtualPrinter::Flags() const {

@@ -51,7 +51,7 @@ public:
 private:
     CVirtualPrinter() = default;
     int Exchange(std::string_view name, const CRequestFields& fields, unsigned needs, const CPrinterLink::Command& command);
-    void LoadState();
+    bool LoadState();   // false: the RAM file is there but cannot be read now
     StatusFlags Flags() const;
 
     std::recursive_mutex m_mutex;

@@ -132,10 +132,6 @@ const HostileCase kCases[] = {
 }  // namespace
 
 TEST(TracerWithHostileCallers, LogsWhatItCannotReadAndStillForwardsTheCall) {
-    // Under 32-bit Wine in QEMU user mode, a fault inside IsBadReadPtr on an unmapped address kills the
-    // process ("illegal instruction" in Wine's fault handling) instead of returning TRUE.
-    if (::GetEnvironmentVariableW(L"BRIVANT_EMULATION", nullptr, 0) != 0)
-        GTEST_SKIP() << "the emulator cannot turn a read of unmapped memory into an exception";
     const BadMemory memory;
     for (const HostileCase& hostile : kCases) {
         SCOPED_TRACE(hostile.what);

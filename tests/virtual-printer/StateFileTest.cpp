@@ -66,6 +66,33 @@ TEST_F(StateFileTest, AnUnreadableFileIsSetAsideAndReportedOnce) {
     }
 }
 
+TEST_F(StateFileTest, ARamFileHeldBySomeoneElseIsNeitherReplacedNorCleared) {
+    ASSERT_TRUE(Connect());
+    SellOnce();
+    const std::string good = ReadFileBytes(StatePath());
+    const std::wstring elsewhere = NewFolder();
+    device.Port_Close();
+    ::SetEnvironmentVariableW(L"BRIVANT_VP_HOME", elsewhere.c_str());
+    ASSERT_EQ(Open(), 0);
+    device.Port_Close();
+    ::SetEnvironmentVariableW(L"BRIVANT_VP_HOME", Folder().c_str());
+    {
+        // Another process reading it without sharing, as a backup or a virus scanner may.
+        const HANDLE held = ::CreateFileW(StatePath().c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING,
+                                          FILE_ATTRIBUTE_NORMAL, nullptr);
+        ASSERT_NE(held, INVALID_HANDLE_VALUE);
+        EXPECT_EQ(Open(), -34);
+        EXPECT_EQ(device.LBTRSHDR(0), -1) << "the port must stay closed";
+        ::CloseHandle(held);
+    }
+    EXPECT_EQ(ReadFileBytes(StatePath()), good);
+    ASSERT_EQ(Open(), 0);
+    const LBFSTRQ_PARAMS status = Status();
+    EXPECT_EQ(status.receipts, 1);
+    EXPECT_EQ(status.ramClears, 0);
+    RemoveFolder(elsewhere);
+}
+
 TEST_F(StateFileTest, AnInterruptedWriteLeavesTheOldState) {
     ASSERT_TRUE(Connect());
     SellOnce();
