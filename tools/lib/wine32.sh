@@ -79,9 +79,9 @@ EOF
     echo "$wanted" > "$stamp"
 }
 
-# BRIVANT_EMULATION tells a test that it runs emulated, so that it can skip what the emulator cannot do.
+# Runs a 32-bit program with the 64-bit wineserver of the prefix.
 wine32() {
-    BRIVANT_EMULATION=qemu-i386 WINESERVER=/usr/lib/wine/wineserver64 "$I386_ROOT/usr/lib/wine/wine-qemu" "$@"
+    WINESERVER=/usr/lib/wine/wineserver64 "$I386_ROOT/usr/lib/wine/wine-qemu" "$@"
 }
 
 start_wine32_session() {
