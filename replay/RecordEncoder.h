@@ -1,0 +1,120 @@
+#pragma once
+#include <cstdint>
+#include <deque>
+#include <set>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "JsonValue.h"
+#include "device/RecordFields.h"
+
+// Builds a record from its decoded fields, walked by the record's field list: texts in
+// Windows-1250, lists as long as their counts, a part switched off left zero as a fresh
+// record has it. Owns every text and list it points the record at, so the record stays whole
+// for as long as the encoder lives. The first bad field stops it and is named in Error().
+class CRecordEncoder {
+public:
+    // Fills `record` from the JSON object `fields`; `path` names it in errors ("params").
+    template <class R>
+    bool Encode(const JsonValue& fields, const std::string& path, R& record) {
+        if (!fields.Is(JsonValue::Kind::kObject)) return Fail(path, "expected {...} with the record's fields");
+        const JsonValue* outer = m_fields;
+        const std::string outerPath = m_path;
+        m_fields = &fields;
+        m_path = path;
+        m_seen.clear();
+        device::Visit(record, *this);
+        if (m_error.empty()) CheckUnknownFields();
+        m_fields = outer;
+        m_path = outerPath;
+        return m_error.empty();
+    }
+    // A single text argument (null stays null).
+    bool Text(const JsonValue* value, const std::string& path, const char*& text);
+    // A whole number that must fit between `low` and `high`.
+    bool Integer(const JsonValue* value, const std::string& path, std::int64_t low, std::int64_t high, std::int64_t& number);
+
+    const std::string& Error() const { return m_error; }
+    // Keeps the first failure only; returns false.
+    bool Fail(const std::string& path, const std::string& why);
+
+    // The visitor's side: one member per kind of field in the field lists.
+    void Byte(std::string_view name, std::uint8_t& field);
+    void Number(std::string_view name, std::int32_t& field);
+    void HexWord(std::string_view name, std::uint32_t& field);
+    void Letter(std::string_view name, char& field);
+    template <std::size_t N>
+    void Bytes(std::string_view name, std::uint8_t (&field)[N]) {
+        const JsonValue* list = List(name, N, {});
+        if (!list) return;
+        for (std::size_t i = 0; i < N; ++i) field[i] = static_cast<std::uint8_t>(ItemNumber(name, list, i, 0, 255));
+    }
+    template <class P>
+    void Text(std::string_view name, P& field, device::Part part = {}) {
+        const JsonValue* value = Field(name, part);
+        if (value) Text(value, Path(name), field);
+    }
+    void Value(std::string_view name, LB_VALUE& field, device::Part part = {});
+    template <class P>
+    void TextList(std::string_view name, P& field, device::Count count, device::Part part = {}) {
+        const JsonValue* list = Field(name, part);
+        if (!list || Null(list, field)) return;
+        if (!CheckCount(name, *list, count)) return;
+        std::vector<const char*>& pointers = m_pointerLists.emplace_back(Slots(list->items.size(), count), nullptr);
+        for (std::size_t i = 0; i < list->items.size() && m_error.empty(); ++i)
+            Text(&list->items[i], Path(name) + "[" + std::to_string(i) + "]", pointers[i]);
+        field = pointers.data();
+    }
+    template <class P>
+    void ValueList(std::string_view name, P& field, device::Count count, device::Part part = {}) {
+        const JsonValue* list = Field(name, part);
+        if (!list || Null(list, field)) return;
+        if (!CheckCount(name, *list, count)) return;
+        std::vector<LB_VALUE>& values = m_valueLists.emplace_back(Slots(list->items.size(), count), LB_VALUE{});
+        for (std::size_t i = 0; i < list->items.size() && m_error.empty(); ++i)
+            ValueAt(&list->items[i], Path(name) + "[" + std::to_string(i) + "]", values[i]);
+        field = values.data();
+    }
+    template <class P>
+    void ByteList(std::string_view name, P& field, device::Count count, device::Part part = {}) {
+        const JsonValue* list = Field(name, part);
+        if (!list || Null(list, field)) return;
+        if (!CheckCount(name, *list, count)) return;
+        std::vector<std::uint8_t>& bytes = m_byteLists.emplace_back(Slots(list->items.size(), count), std::uint8_t{0});
+        for (std::size_t i = 0; i < list->items.size() && m_error.empty(); ++i)
+            bytes[i] = static_cast<std::uint8_t>(ItemNumber(name, list, i, 0, 255));
+        field = bytes.data();
+    }
+    template <class P>
+    void RateTexts(std::string_view prefix, P (&field)[kRateLetterCount]) {
+        for (std::size_t i = 0; i < kRateLetterCount; ++i) Text(device::RateFieldName(prefix, i), field[i]);
+    }
+
+private:
+    std::string Path(std::string_view name) const;
+    // The field's JSON, or null when it is missing (an error) or its part is off (no error).
+    const JsonValue* Field(std::string_view name, device::Part part = {});
+    template <class P>
+    bool Null(const JsonValue* value, P& field) {
+        if (!value->Is(JsonValue::Kind::kNull)) return false;
+        field = nullptr;
+        return true;
+    }
+    const JsonValue* List(std::string_view name, std::size_t length, device::Part part);
+    bool CheckCount(std::string_view name, const JsonValue& list, const device::Count& count);
+    static std::size_t Slots(std::size_t entries, const device::Count& count);
+    std::int64_t ItemNumber(std::string_view name, const JsonValue* list, std::size_t i, std::int64_t low, std::int64_t high);
+    void ValueAt(const JsonValue* value, const std::string& path, LB_VALUE& field);
+    void CheckUnknownFields();
+
+    const JsonValue* m_fields = nullptr;
+    std::string m_path;
+    std::set<std::string, std::less<>> m_seen;
+    std::string m_error;
+    // Deques: what the record points at never moves while more is added.
+    std::deque<std::string> m_texts;
+    std::deque<std::vector<const char*>> m_pointerLists;
+    std::deque<std::vector<LB_VALUE>> m_valueLists;
+    std::deque<std::vector<std::uint8_t>> m_byteLists;
+};
