@@ -42,61 +42,72 @@ using LBFSTRQ27Fn = int(__cdecl*)(LBFSTRQ27_PARAMS* record, std::uint8_t* record
 using UncalledFn = int(__cdecl*)();
 }  // namespace device
 
+// The 53 functions of the library, one line each, in binding order. CALLED(name, type,
+// argument names...) for the 31 the program calls, whose arguments are known; UNCALLED(name)
+// for the 22 that are bound and never called. Expand it with two macros of those shapes.
+#define BRIVANT_DEVICE_FUNCTIONS(CALLED, UNCALLED)                                     \
+    CALLED(Port_Open, PortOpenFn, "portName", "baudRate")                              \
+    UNCALLED(Port_SetBaudRate)                                                         \
+    CALLED(Port_Close, NoArgumentFn)                                                   \
+    CALLED(Port_LoggingStart, FileNameFn, "fileName")                                  \
+    UNCALLED(Port_LoggingStop)                                                         \
+    CALLED(ErrorMessage, ErrorMessageFn, "title", "code")                              \
+    UNCALLED(GetDeviceError)                                                           \
+    UNCALLED(Send_ACK)                                                                 \
+    UNCALLED(Send_NACK)                                                                \
+    CALLED(GetStatus_CashRegister, CashRegisterStatusFn, "status")                     \
+    UNCALLED(GetStatus_Printer)                                                        \
+    UNCALLED(LBSETCK)                                                                  \
+    UNCALLED(LBDSP)                                                                    \
+    CALLED(LBSETPTU, LBSETPTUFn, "params")                                             \
+    CALLED(LBSETHDR, LBSETHDRFn, "header", "registerNo", "cashier")                    \
+    UNCALLED(LBFEED)                                                                   \
+    CALLED(LBSERM, LBSERMFn, "mode")                                                   \
+    CALLED(LBTRSHDR, LBTRSHDRFn, "lineCount")                                          \
+    CALLED(LBTRSLN, LBTRSLNFn, "params")                                               \
+    CALLED(O_LBTRSLN, LBTRSLNFn, "params")                                             \
+    CALLED(LBDEP_P, LBDEPFn, "params")                                                 \
+    CALLED(LBDEPSTR_P, LBDEPFn, "params")                                              \
+    CALLED(LBDEP_M, LBDEPFn, "params")                                                 \
+    CALLED(LBDEPSTR_M, LBDEPFn, "params")                                              \
+    CALLED(LBTREXITCAN, LBTREXITCANFn, "registerNo", "cashier")                        \
+    CALLED(O_LBTREXIT, NoArgumentFn)                                                   \
+    CALLED(O_LBTRXEND, O_LBTRXENDFn, "params")                                         \
+    UNCALLED(LBTRFORMPLAT)                                                             \
+    CALLED(LBTRXEND1, LBTRXEND1Fn, "params")                                           \
+    CALLED(LBCSHREP2, LBCSHREP2Fn, "params")                                           \
+    UNCALLED(LBTRSCARD)                                                                \
+    UNCALLED(LBSTOCARD)                                                                \
+    UNCALLED(LBINCCSH)                                                                 \
+    UNCALLED(LBDECCSH)                                                                 \
+    UNCALLED(LBCSHSTS)                                                                 \
+    CALLED(LBCSHREP, LBCSHREPFn, "params")                                             \
+    UNCALLED(LBLOGIN)                                                                  \
+    UNCALLED(LBLOGOUT)                                                                 \
+    CALLED(LBFSKREP_D, LBFSKREP_DFn, "params")                                         \
+    CALLED(LBFSKREP_R, LBFSKREP_RFn, "params")                                         \
+    CALLED(LBDAYREP, LBDAYREPFn, "params")                                             \
+    UNCALLED(LBDBREPRS)                                                                \
+    CALLED(LBSENDCK, LBSENDCKFn, "clock")                                              \
+    CALLED(LBFSTRQ, LBFSTRQFn, "status")                                               \
+    CALLED(O_LBFSTRQ, O_LBFSTRQFn, "byte", "status")                                   \
+    UNCALLED(LBERNRQ)                                                                  \
+    UNCALLED(LBIDRQ)                                                                   \
+    UNCALLED(LBSNDMD)                                                                  \
+    UNCALLED(LBCASREP)                                                                 \
+    CALLED(LBFSTRQ24, LBFSTRQ24Fn, "summary")                                          \
+    CALLED(LBFSTRQ25, LBFSTRQ25Fn, "from")                                             \
+    CALLED(LBFSTRQ26, LBFSTRQ26Fn, "recordNumber")                                     \
+    CALLED(LBFSTRQ27, LBFSTRQ27Fn, "record", "recordType")
+
+#define BRIVANT_TABLE_CALLED(name, type, ...) device::type name = nullptr;
+#define BRIVANT_TABLE_UNCALLED(name) device::UncalledFn name = nullptr;
+// One entry per export, named after it; each starts null and is set when its name is found.
 struct DeviceFunctionTable {
-    device::PortOpenFn Port_Open = nullptr;
-    device::UncalledFn Port_SetBaudRate = nullptr;
-    device::NoArgumentFn Port_Close = nullptr;
-    device::FileNameFn Port_LoggingStart = nullptr;
-    device::UncalledFn Port_LoggingStop = nullptr;
-    device::ErrorMessageFn ErrorMessage = nullptr;
-    device::UncalledFn GetDeviceError = nullptr;
-    device::UncalledFn Send_ACK = nullptr;
-    device::UncalledFn Send_NACK = nullptr;
-    device::CashRegisterStatusFn GetStatus_CashRegister = nullptr;
-    device::UncalledFn GetStatus_Printer = nullptr;
-    device::UncalledFn LBSETCK = nullptr;
-    device::UncalledFn LBDSP = nullptr;
-    device::LBSETPTUFn LBSETPTU = nullptr;
-    device::LBSETHDRFn LBSETHDR = nullptr;
-    device::UncalledFn LBFEED = nullptr;
-    device::LBSERMFn LBSERM = nullptr;
-    device::LBTRSHDRFn LBTRSHDR = nullptr;
-    device::LBTRSLNFn LBTRSLN = nullptr;
-    device::LBTRSLNFn O_LBTRSLN = nullptr;
-    device::LBDEPFn LBDEP_P = nullptr;
-    device::LBDEPFn LBDEPSTR_P = nullptr;
-    device::LBDEPFn LBDEP_M = nullptr;
-    device::LBDEPFn LBDEPSTR_M = nullptr;
-    device::LBTREXITCANFn LBTREXITCAN = nullptr;
-    device::NoArgumentFn O_LBTREXIT = nullptr;
-    device::O_LBTRXENDFn O_LBTRXEND = nullptr;
-    device::UncalledFn LBTRFORMPLAT = nullptr;
-    device::LBTRXEND1Fn LBTRXEND1 = nullptr;
-    device::LBCSHREP2Fn LBCSHREP2 = nullptr;
-    device::UncalledFn LBTRSCARD = nullptr;
-    device::UncalledFn LBSTOCARD = nullptr;
-    device::UncalledFn LBINCCSH = nullptr;
-    device::UncalledFn LBDECCSH = nullptr;
-    device::UncalledFn LBCSHSTS = nullptr;
-    device::LBCSHREPFn LBCSHREP = nullptr;
-    device::UncalledFn LBLOGIN = nullptr;
-    device::UncalledFn LBLOGOUT = nullptr;
-    device::LBFSKREP_DFn LBFSKREP_D = nullptr;
-    device::LBFSKREP_RFn LBFSKREP_R = nullptr;
-    device::LBDAYREPFn LBDAYREP = nullptr;
-    device::UncalledFn LBDBREPRS = nullptr;
-    device::LBSENDCKFn LBSENDCK = nullptr;
-    device::LBFSTRQFn LBFSTRQ = nullptr;
-    device::O_LBFSTRQFn O_LBFSTRQ = nullptr;
-    device::UncalledFn LBERNRQ = nullptr;
-    device::UncalledFn LBIDRQ = nullptr;
-    device::UncalledFn LBSNDMD = nullptr;
-    device::UncalledFn LBCASREP = nullptr;
-    device::LBFSTRQ24Fn LBFSTRQ24 = nullptr;
-    device::LBFSTRQ25Fn LBFSTRQ25 = nullptr;
-    device::LBFSTRQ26Fn LBFSTRQ26 = nullptr;
-    device::LBFSTRQ27Fn LBFSTRQ27 = nullptr;
+    BRIVANT_DEVICE_FUNCTIONS(BRIVANT_TABLE_CALLED, BRIVANT_TABLE_UNCALLED)
 };
+#undef BRIVANT_TABLE_CALLED
+#undef BRIVANT_TABLE_UNCALLED
 
 // One export: its exact name and how its address is stored into the table.
 struct DeviceExport {

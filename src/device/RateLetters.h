@@ -1,0 +1,6 @@
+#pragma once
+#include <cstddef>
+
+// The printer's VAT rates are the letters A to G, always seven slots in this order.
+inline constexpr std::size_t kRateLetterCount = 7;
+inline constexpr char kRateLetters[kRateLetterCount + 1] = "ABCDEFG";
