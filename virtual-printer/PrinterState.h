@@ -6,8 +6,10 @@
 
 #include "DateTime.h"
 #include "Decimal.h"
+#include "device/RateLetters.h"
 
-inline constexpr int kRateLetters = 7;
+// The number of rate letters, as the printer's loops count them.
+inline constexpr int kRateLetters = static_cast<int>(device::kRateLetterCount);
 
 // One VAT rate letter: in use or not, exempt, or a rate in percent.
 struct VatRate {

@@ -13,7 +13,7 @@ void Store(DeviceFunctionTable& table, void (*address)()) {
 
 using T = DeviceFunctionTable;
 
-#define BRIVANT_EXPORT(name, ...) {#name, &Store<&T::name>},
+#define BRIVANT_EXPORT(index, name, ...) {#name, &Store<&T::name>},
 constexpr std::array<DeviceExport, kDeviceExportCount> kExports{{
     BRIVANT_DEVICE_FUNCTIONS(BRIVANT_EXPORT, BRIVANT_EXPORT)
 }};

@@ -42,66 +42,67 @@ using LBFSTRQ27Fn = int(__cdecl*)(LBFSTRQ27_PARAMS* record, std::uint8_t* record
 using UncalledFn = int(__cdecl*)();
 }  // namespace device
 
-// The 53 functions of the library, one line each, in binding order. CALLED(name, type,
-// argument names...) for the 31 the program calls, whose arguments are known; UNCALLED(name)
-// for the 22 that are bound and never called. Expand it with two macros of those shapes.
+// The 53 functions of the library, one line each, in binding order. CALLED(index, name, type,
+// argument names...) for the 31 the program calls, whose arguments are known;
+// UNCALLED(index, name) for the 22 that are bound and never called. Expand it with two macros
+// of those shapes; the index is a plain number, for code that needs it spelled (assembly).
 #define BRIVANT_DEVICE_FUNCTIONS(CALLED, UNCALLED)                                     \
-    CALLED(Port_Open, PortOpenFn, "portName", "baudRate")                              \
-    UNCALLED(Port_SetBaudRate)                                                         \
-    CALLED(Port_Close, NoArgumentFn)                                                   \
-    CALLED(Port_LoggingStart, FileNameFn, "fileName")                                  \
-    UNCALLED(Port_LoggingStop)                                                         \
-    CALLED(ErrorMessage, ErrorMessageFn, "title", "code")                              \
-    UNCALLED(GetDeviceError)                                                           \
-    UNCALLED(Send_ACK)                                                                 \
-    UNCALLED(Send_NACK)                                                                \
-    CALLED(GetStatus_CashRegister, CashRegisterStatusFn, "status")                     \
-    UNCALLED(GetStatus_Printer)                                                        \
-    UNCALLED(LBSETCK)                                                                  \
-    UNCALLED(LBDSP)                                                                    \
-    CALLED(LBSETPTU, LBSETPTUFn, "params")                                             \
-    CALLED(LBSETHDR, LBSETHDRFn, "header", "registerNo", "cashier")                    \
-    UNCALLED(LBFEED)                                                                   \
-    CALLED(LBSERM, LBSERMFn, "mode")                                                   \
-    CALLED(LBTRSHDR, LBTRSHDRFn, "lineCount")                                          \
-    CALLED(LBTRSLN, LBTRSLNFn, "params")                                               \
-    CALLED(O_LBTRSLN, LBTRSLNFn, "params")                                             \
-    CALLED(LBDEP_P, LBDEPFn, "params")                                                 \
-    CALLED(LBDEPSTR_P, LBDEPFn, "params")                                              \
-    CALLED(LBDEP_M, LBDEPFn, "params")                                                 \
-    CALLED(LBDEPSTR_M, LBDEPFn, "params")                                              \
-    CALLED(LBTREXITCAN, LBTREXITCANFn, "registerNo", "cashier")                        \
-    CALLED(O_LBTREXIT, NoArgumentFn)                                                   \
-    CALLED(O_LBTRXEND, O_LBTRXENDFn, "params")                                         \
-    UNCALLED(LBTRFORMPLAT)                                                             \
-    CALLED(LBTRXEND1, LBTRXEND1Fn, "params")                                           \
-    CALLED(LBCSHREP2, LBCSHREP2Fn, "params")                                           \
-    UNCALLED(LBTRSCARD)                                                                \
-    UNCALLED(LBSTOCARD)                                                                \
-    UNCALLED(LBINCCSH)                                                                 \
-    UNCALLED(LBDECCSH)                                                                 \
-    UNCALLED(LBCSHSTS)                                                                 \
-    CALLED(LBCSHREP, LBCSHREPFn, "params")                                             \
-    UNCALLED(LBLOGIN)                                                                  \
-    UNCALLED(LBLOGOUT)                                                                 \
-    CALLED(LBFSKREP_D, LBFSKREP_DFn, "params")                                         \
-    CALLED(LBFSKREP_R, LBFSKREP_RFn, "params")                                         \
-    CALLED(LBDAYREP, LBDAYREPFn, "params")                                             \
-    UNCALLED(LBDBREPRS)                                                                \
-    CALLED(LBSENDCK, LBSENDCKFn, "clock")                                              \
-    CALLED(LBFSTRQ, LBFSTRQFn, "status")                                               \
-    CALLED(O_LBFSTRQ, O_LBFSTRQFn, "byte", "status")                                   \
-    UNCALLED(LBERNRQ)                                                                  \
-    UNCALLED(LBIDRQ)                                                                   \
-    UNCALLED(LBSNDMD)                                                                  \
-    UNCALLED(LBCASREP)                                                                 \
-    CALLED(LBFSTRQ24, LBFSTRQ24Fn, "summary")                                          \
-    CALLED(LBFSTRQ25, LBFSTRQ25Fn, "from")                                             \
-    CALLED(LBFSTRQ26, LBFSTRQ26Fn, "recordNumber")                                     \
-    CALLED(LBFSTRQ27, LBFSTRQ27Fn, "record", "recordType")
+    CALLED(0, Port_Open, PortOpenFn, "portName", "baudRate")                          \
+    UNCALLED(1, Port_SetBaudRate)                                                     \
+    CALLED(2, Port_Close, NoArgumentFn)                                               \
+    CALLED(3, Port_LoggingStart, FileNameFn, "fileName")                              \
+    UNCALLED(4, Port_LoggingStop)                                                     \
+    CALLED(5, ErrorMessage, ErrorMessageFn, "title", "code")                          \
+    UNCALLED(6, GetDeviceError)                                                       \
+    UNCALLED(7, Send_ACK)                                                             \
+    UNCALLED(8, Send_NACK)                                                            \
+    CALLED(9, GetStatus_CashRegister, CashRegisterStatusFn, "status")                 \
+    UNCALLED(10, GetStatus_Printer)                                                   \
+    UNCALLED(11, LBSETCK)                                                             \
+    UNCALLED(12, LBDSP)                                                               \
+    CALLED(13, LBSETPTU, LBSETPTUFn, "params")                                        \
+    CALLED(14, LBSETHDR, LBSETHDRFn, "header", "registerNo", "cashier")               \
+    UNCALLED(15, LBFEED)                                                              \
+    CALLED(16, LBSERM, LBSERMFn, "mode")                                              \
+    CALLED(17, LBTRSHDR, LBTRSHDRFn, "lineCount")                                     \
+    CALLED(18, LBTRSLN, LBTRSLNFn, "params")                                          \
+    CALLED(19, O_LBTRSLN, LBTRSLNFn, "params")                                        \
+    CALLED(20, LBDEP_P, LBDEPFn, "params")                                            \
+    CALLED(21, LBDEPSTR_P, LBDEPFn, "params")                                         \
+    CALLED(22, LBDEP_M, LBDEPFn, "params")                                            \
+    CALLED(23, LBDEPSTR_M, LBDEPFn, "params")                                         \
+    CALLED(24, LBTREXITCAN, LBTREXITCANFn, "registerNo", "cashier")                   \
+    CALLED(25, O_LBTREXIT, NoArgumentFn)                                              \
+    CALLED(26, O_LBTRXEND, O_LBTRXENDFn, "params")                                    \
+    UNCALLED(27, LBTRFORMPLAT)                                                        \
+    CALLED(28, LBTRXEND1, LBTRXEND1Fn, "params")                                      \
+    CALLED(29, LBCSHREP2, LBCSHREP2Fn, "params")                                      \
+    UNCALLED(30, LBTRSCARD)                                                           \
+    UNCALLED(31, LBSTOCARD)                                                           \
+    UNCALLED(32, LBINCCSH)                                                            \
+    UNCALLED(33, LBDECCSH)                                                            \
+    UNCALLED(34, LBCSHSTS)                                                            \
+    CALLED(35, LBCSHREP, LBCSHREPFn, "params")                                        \
+    UNCALLED(36, LBLOGIN)                                                             \
+    UNCALLED(37, LBLOGOUT)                                                            \
+    CALLED(38, LBFSKREP_D, LBFSKREP_DFn, "params")                                    \
+    CALLED(39, LBFSKREP_R, LBFSKREP_RFn, "params")                                    \
+    CALLED(40, LBDAYREP, LBDAYREPFn, "params")                                        \
+    UNCALLED(41, LBDBREPRS)                                                           \
+    CALLED(42, LBSENDCK, LBSENDCKFn, "clock")                                         \
+    CALLED(43, LBFSTRQ, LBFSTRQFn, "status")                                          \
+    CALLED(44, O_LBFSTRQ, O_LBFSTRQFn, "byte", "status")                              \
+    UNCALLED(45, LBERNRQ)                                                             \
+    UNCALLED(46, LBIDRQ)                                                              \
+    UNCALLED(47, LBSNDMD)                                                             \
+    UNCALLED(48, LBCASREP)                                                            \
+    CALLED(49, LBFSTRQ24, LBFSTRQ24Fn, "summary")                                     \
+    CALLED(50, LBFSTRQ25, LBFSTRQ25Fn, "from")                                        \
+    CALLED(51, LBFSTRQ26, LBFSTRQ26Fn, "recordNumber")                                \
+    CALLED(52, LBFSTRQ27, LBFSTRQ27Fn, "record", "recordType")
 
-#define BRIVANT_TABLE_CALLED(name, type, ...) device::type name = nullptr;
-#define BRIVANT_TABLE_UNCALLED(name) device::UncalledFn name = nullptr;
+#define BRIVANT_TABLE_CALLED(index, name, type, ...) device::type name = nullptr;
+#define BRIVANT_TABLE_UNCALLED(index, name) device::UncalledFn name = nullptr;
 // One entry per export, named after it; each starts null and is set when its name is found.
 struct DeviceFunctionTable {
     BRIVANT_DEVICE_FUNCTIONS(BRIVANT_TABLE_CALLED, BRIVANT_TABLE_UNCALLED)

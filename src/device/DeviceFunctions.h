@@ -38,7 +38,7 @@ constexpr std::array<std::string_view, sizeof...(Names)> ArgumentNames(Names... 
     return {std::string_view(names)...};
 }
 
-#define BRIVANT_NAME(name, ...) #name,
+#define BRIVANT_NAME(index, name, ...) #name,
 inline constexpr std::string_view kFunctionNames[] = {BRIVANT_DEVICE_FUNCTIONS(BRIVANT_NAME, BRIVANT_NAME)};
 #undef BRIVANT_NAME
 static_assert(std::size(kFunctionNames) == kDeviceExportCount);
@@ -50,19 +50,21 @@ constexpr std::size_t FunctionIndex(std::string_view name) {
 }
 
 namespace function {
-#define BRIVANT_FUNCTION_CALLED(name, type, ...)                                            \
+#define BRIVANT_FUNCTION_CALLED(index, name, type, ...)                                          \
     struct name {                                                                           \
         static constexpr std::string_view kName = #name;                                    \
-        static constexpr std::size_t kIndex = FunctionIndex(#name);                         \
+        static constexpr std::size_t kIndex = index;                                        \
+        static_assert(FunctionIndex(#name) == index);                                       \
         static constexpr bool kCalled = true;                                               \
         using Pointer = device::type;                                                       \
         static constexpr auto kEntry = &DeviceFunctionTable::name;                          \
         static constexpr auto kArguments = ArgumentNames(__VA_ARGS__);                      \
     };
-#define BRIVANT_FUNCTION_UNCALLED(name)                                                     \
+#define BRIVANT_FUNCTION_UNCALLED(index, name)                                               \
     struct name {                                                                           \
         static constexpr std::string_view kName = #name;                                    \
-        static constexpr std::size_t kIndex = FunctionIndex(#name);                         \
+        static constexpr std::size_t kIndex = index;                                        \
+        static_assert(FunctionIndex(#name) == index);                                       \
         static constexpr bool kCalled = false;                                              \
         using Pointer = device::UncalledFn;                                                 \
         static constexpr auto kEntry = &DeviceFunctionTable::name;                          \
@@ -73,7 +75,7 @@ BRIVANT_DEVICE_FUNCTIONS(BRIVANT_FUNCTION_CALLED, BRIVANT_FUNCTION_UNCALLED)
 #undef BRIVANT_FUNCTION_UNCALLED
 }  // namespace function
 
-#define BRIVANT_FUNCTION_VALUE(name, ...) function::name{},
+#define BRIVANT_FUNCTION_VALUE(index, name, ...) function::name{},
 // Every function, in binding order.
 inline constexpr std::tuple kFunctions{BRIVANT_DEVICE_FUNCTIONS(BRIVANT_FUNCTION_VALUE, BRIVANT_FUNCTION_VALUE)};
 #undef BRIVANT_FUNCTION_VALUE

@@ -53,9 +53,9 @@ struct LBFSTRQ_PARAMS {
     std::uint8_t lastRecordYear;
     std::uint8_t lastRecordMonth;
     std::uint8_t lastRecordDay;
-    const char* rateText[kRateLetterCount];
+    const char* rateText[device::kRateLetterCount];
     std::int32_t receipts;
-    const char* totalizerText[kRateLetterCount];
+    const char* totalizerText[device::kRateLetterCount];
     const char* cash;
     const char* uniqueNumber;
 };
@@ -72,9 +72,9 @@ struct O_LBFSTRQ_PARAMS {
     std::uint8_t lastRecordYear;
     std::uint8_t lastRecordMonth;
     std::uint8_t lastRecordDay;
-    const char* rateText[kRateLetterCount];
+    const char* rateText[device::kRateLetterCount];
     std::int32_t receipts;
-    const char* totalizerText[kRateLetterCount];
+    const char* totalizerText[device::kRateLetterCount];
     const char* cash;
     const char* uniqueNumber;
 };
@@ -293,7 +293,7 @@ struct LBFSTRQ24_PARAMS {
     std::int32_t dailyRecords;
     std::int32_t freeRecords;
     std::int32_t blockedGoods;
-    const char* receiptText[kRateLetterCount];
+    const char* receiptText[device::kRateLetterCount];
 };
 // Callers reserve more than the library fills.
 inline constexpr std::size_t kLBFSTRQ24_ReservedSize = RecordSize(48, 7);
@@ -328,8 +328,8 @@ struct LBFSTRQ27_PARAMS {
     std::int32_t databaseChanges;
     const char* cancellationTotal;
     union {
-        const char* totalizerText[kRateLetterCount];  // daily report, rates A to G
-        const char* rateText[kRateLetterCount];       // change of rates, the new rates A to G
+        const char* totalizerText[device::kRateLetterCount];  // daily report, rates A to G
+        const char* rateText[device::kRateLetterCount];       // change of rates, the new rates A to G
     };
 };
 // Callers reserve more than the library fills.

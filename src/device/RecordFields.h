@@ -14,7 +14,7 @@
 //         template <class P> void TextList(std::string_view name, P& field, device::Count count, device::Part part = {});
 //         template <class P> void ValueList(std::string_view name, P& field, device::Count count, device::Part part = {});
 //         template <class P> void ByteList(std::string_view name, P& field, device::Count count, device::Part part = {});
-//         void RateTexts(std::string_view prefix, const char* const (&field)[kRateLetterCount]);  // prefix + "A".."G"
+//         void RateTexts(std::string_view prefix, const char* const (&field)[device::kRateLetterCount]);  // prefix + "A".."G"
 //     };
 //     const LBTRSLN_PARAMS& line = ...;
 //     Printer printer;
