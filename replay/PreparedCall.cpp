@@ -20,11 +20,14 @@ template <class F>
 struct CallState {
     device::Arguments<F> arguments{};
     CRecordEncoder encoder;
-    std::vector<std::vector<std::max_align_t>> buffers;   // filled by the library
+    std::vector<std::unique_ptr<std::max_align_t[]>> buffers;   // records built here, or filled by the library
 
+    // Zeroed, as a record the program builds starts out.
     void* Buffer(std::size_t size) {
-        auto& buffer = buffers.emplace_back((size + kFillSlack + sizeof(std::max_align_t) - 1) / sizeof(std::max_align_t));
-        return buffer.data();
+        const std::size_t count = (size + kFillSlack + sizeof(std::max_align_t) - 1) / sizeof(std::max_align_t);
+        auto& buffer = buffers.emplace_back(new std::max_align_t[count]);
+        std::memset(buffer.get(), 0, count * sizeof(std::max_align_t));
+        return buffer.get();
     }
 };
 

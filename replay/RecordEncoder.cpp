@@ -56,8 +56,7 @@ bool CRecordEncoder::Integer(const JsonValue* value, const std::string& path, st
     if (NoteInstead(*value, why)) return Fail(path, why);
     if (!value->Is(JsonValue::Kind::kNumber)) return Fail(path, std::string("expected a number, not ") + KindName(*value));
     if (!value->Integer(number) || number < low || number > high)
-        return Fail(path, value->text + " is out of range: a whole number from " + std::to_string(low) + " to " +
-                              std::to_string(high));
+        return Fail(path, value->text + " is not a whole number from " + std::to_string(low) + " to " + std::to_string(high));
     return true;
 }
 

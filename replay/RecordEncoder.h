@@ -86,9 +86,9 @@ public:
             bytes[i] = static_cast<std::uint8_t>(ItemNumber(name, list, i, 0, 255));
         field = bytes.data();
     }
-    template <class P>
-    void RateTexts(std::string_view prefix, P (&field)[kRateLetterCount]) {
-        for (std::size_t i = 0; i < kRateLetterCount; ++i) Text(device::RateFieldName(prefix, i), field[i]);
+    template <class P, std::size_t N>
+    void RateTexts(std::string_view prefix, P (&field)[N]) {
+        for (std::size_t i = 0; i < N; ++i) Text(device::RateFieldName(prefix, i), field[i]);
     }
 
 private:

@@ -57,9 +57,9 @@ public:
     void ByteList(std::string_view name, const P& field, device::Count count, device::Part part = {}) {
         if (part.on) Add(name, ListOf(field, count, [](std::uint8_t byte) { return JsonValue::Number(byte); }));
     }
-    template <class P>
-    void RateTexts(std::string_view prefix, const P (&field)[kRateLetterCount]) {
-        for (std::size_t i = 0; i < kRateLetterCount; ++i) Add(device::RateFieldName(prefix, i), Text(field[i]));
+    template <class P, std::size_t N>
+    void RateTexts(std::string_view prefix, const P (&field)[N]) {
+        for (std::size_t i = 0; i < N; ++i) Add(device::RateFieldName(prefix, i), Text(field[i]));
     }
 
 private:

@@ -54,7 +54,7 @@ TraceCall CTraceLineReader::Read(std::string_view text, int line) {
     JsonValue entry;
     std::string error;
     if (!CJsonReader::Read(text, entry, error)) return Bad(call, error);
-    if (!entry.Is(JsonValue::Kind::kObject)) return Bad(call, "not JSON object: a call is one {...} per line");
+    if (!entry.Is(JsonValue::Kind::kObject)) return Bad(call, "not a JSON object: a call is one {...} per line");
     if (entry.Find("tracer")) return call;
 
     const JsonValue* function = entry.Find("function");

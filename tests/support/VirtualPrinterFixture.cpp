@@ -67,6 +67,8 @@ void VirtualPrinterFixture::SetUp() {
     saved.WriteString(kSettingsSection, L"Name", L"COM1");
     saved.WriteInt(kSettingsSection, L"Baud rate index", 3);
     saved.WriteInt(kSettingsSection, L"Baud rate", 9600);
+    BeforeStart(m_folder);
+    if (HasFatalFailure()) return;
 
     ASSERT_TRUE(app.InitInstance());
     ASSERT_TRUE(boxes.Boxes().empty());
