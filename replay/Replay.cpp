@@ -29,6 +29,8 @@ double Microseconds(long long ticks) {
     return static_cast<double>(ticks) * 1e6 / frequency;
 }
 
+constexpr const char kNotAmongOnly[] = "not among the functions of --only";
+
 bool Untraced(const std::string& function) {
     bool untraced = false;
     device::WithFunction(function, [&](auto f) { untraced = !decltype(f)::kCalled; });
@@ -71,7 +73,7 @@ void CReplay::Prepare(Line& line) const {
         call.kind = TraceCall::Kind::kSkipped;
         call.note = std::move(note);
     };
-    if (!m_options.only.empty() && !m_options.only.count(call.function)) return skip("");
+    if (!m_options.only.empty() && !m_options.only.count(call.function)) return skip(kNotAmongOnly);
     if (Untraced(call.function)) return skip("the tracer forwards it untouched: its arguments are not known");
     if (call.function == "ErrorMessage" && !m_options.withMessages)
         return skip("ErrorMessage opens a message box: replayed only with --with-messages");
@@ -141,7 +143,8 @@ int CReplay::Run() {
     for (Line& line : m_lines) {
         switch (line.call.kind) {
         case TraceCall::Kind::kBad: m_report.Refused(line.call); break;
-        case TraceCall::Kind::kSkipped: m_report.Skipped(line.call, line.call.note, line.call.note.empty()); break;
+        // Calls left out by --only would drown the notes that matter.
+        case TraceCall::Kind::kSkipped: m_report.Skipped(line.call, line.call.note, line.call.note == kNotAmongOnly); break;
         case TraceCall::Kind::kCall: Replay(line); break;
         case TraceCall::Kind::kNone: break;
         }
