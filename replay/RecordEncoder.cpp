@@ -77,9 +77,7 @@ bool CRecordEncoder::Text(const JsonValue* value, const std::string& path, const
 }
 
 void CRecordEncoder::Byte(std::string_view name, std::uint8_t& field) {
-    std::int64_t number = 0;
-    if (const JsonValue* value = Field(name); value && Integer(value, Path(name), 0, 255, number))
-        field = static_cast<std::uint8_t>(number);
+    if (const JsonValue* value = Field(name)) ByteAt(value, Path(name), field);
 }
 
 void CRecordEncoder::Number(std::string_view name, std::int32_t& field) {
@@ -147,8 +145,8 @@ void CRecordEncoder::Value(std::string_view name, LB_VALUE& field, device::Part 
     if (const JsonValue* value = Field(name, part)) ValueAt(value, Path(name), field);
 }
 
-const JsonValue* CRecordEncoder::List(std::string_view name, std::size_t length, device::Part part) {
-    const JsonValue* list = Field(name, part);
+const JsonValue* CRecordEncoder::FixedList(std::string_view name, std::size_t length) {
+    const JsonValue* list = Field(name);
     if (!list) return nullptr;
     if (!list->Is(JsonValue::Kind::kArray)) {
         Fail(Path(name), std::string("expected a list, not ") + KindName(*list));
@@ -185,11 +183,9 @@ std::size_t CRecordEncoder::Slots(std::size_t entries, const device::Count& coun
     return slots < entries ? entries : slots == 0 ? 1 : slots;
 }
 
-std::int64_t CRecordEncoder::ItemNumber(std::string_view name, const JsonValue* list, std::size_t i, std::int64_t low,
-                                        std::int64_t high) {
+void CRecordEncoder::ByteAt(const JsonValue* value, const std::string& path, std::uint8_t& field) {
     std::int64_t number = 0;
-    Integer(&list->items[i], Path(name) + "[" + std::to_string(i) + "]", low, high, number);
-    return number;
+    if (Integer(value, path, 0, 255, number)) field = static_cast<std::uint8_t>(number);
 }
 
 void CRecordEncoder::CheckUnknownFields() {

@@ -46,9 +46,9 @@ public:
     void Letter(std::string_view name, char& field);
     template <std::size_t N>
     void Bytes(std::string_view name, std::uint8_t (&field)[N]) {
-        const JsonValue* list = List(name, N, {});
+        const JsonValue* list = FixedList(name, N);
         if (!list) return;
-        for (std::size_t i = 0; i < N; ++i) field[i] = static_cast<std::uint8_t>(ItemNumber(name, list, i, 0, 255));
+        for (std::size_t i = 0; i < N; ++i) ByteAt(&list->items[i], Path(name) + "[" + std::to_string(i) + "]", field[i]);
     }
     template <class P>
     void Text(std::string_view name, P& field, device::Part part = {}) {
@@ -58,33 +58,18 @@ public:
     void Value(std::string_view name, LB_VALUE& field, device::Part part = {});
     template <class P>
     void TextList(std::string_view name, P& field, device::Count count, device::Part part = {}) {
-        const JsonValue* list = Field(name, part);
-        if (!list || Null(list, field)) return;
-        if (!CheckCount(name, *list, count)) return;
-        std::vector<const char*>& pointers = m_pointerLists.emplace_back(Slots(list->items.size(), count), nullptr);
-        for (std::size_t i = 0; i < list->items.size() && m_error.empty(); ++i)
-            Text(&list->items[i], Path(name) + "[" + std::to_string(i) + "]", pointers[i]);
-        field = pointers.data();
+        List(name, field, count, part, m_pointerLists,
+             [this](const JsonValue* value, const std::string& path, const char*& item) { Text(value, path, item); });
     }
     template <class P>
     void ValueList(std::string_view name, P& field, device::Count count, device::Part part = {}) {
-        const JsonValue* list = Field(name, part);
-        if (!list || Null(list, field)) return;
-        if (!CheckCount(name, *list, count)) return;
-        std::vector<LB_VALUE>& values = m_valueLists.emplace_back(Slots(list->items.size(), count), LB_VALUE{});
-        for (std::size_t i = 0; i < list->items.size() && m_error.empty(); ++i)
-            ValueAt(&list->items[i], Path(name) + "[" + std::to_string(i) + "]", values[i]);
-        field = values.data();
+        List(name, field, count, part, m_valueLists,
+             [this](const JsonValue* value, const std::string& path, LB_VALUE& item) { ValueAt(value, path, item); });
     }
     template <class P>
     void ByteList(std::string_view name, P& field, device::Count count, device::Part part = {}) {
-        const JsonValue* list = Field(name, part);
-        if (!list || Null(list, field)) return;
-        if (!CheckCount(name, *list, count)) return;
-        std::vector<std::uint8_t>& bytes = m_byteLists.emplace_back(Slots(list->items.size(), count), std::uint8_t{0});
-        for (std::size_t i = 0; i < list->items.size() && m_error.empty(); ++i)
-            bytes[i] = static_cast<std::uint8_t>(ItemNumber(name, list, i, 0, 255));
-        field = bytes.data();
+        List(name, field, count, part, m_byteLists,
+             [this](const JsonValue* value, const std::string& path, std::uint8_t& item) { ByteAt(value, path, item); });
     }
     template <class P, std::size_t N>
     void RateTexts(std::string_view prefix, P (&field)[N]) {
@@ -101,10 +86,22 @@ private:
         field = nullptr;
         return true;
     }
-    const JsonValue* List(std::string_view name, std::size_t length, device::Part part);
+    const JsonValue* FixedList(std::string_view name, std::size_t length);
+    // A list as long as its count: checked, each entry built by `item` into storage of its own.
+    template <class T, class P, class Item>
+    void List(std::string_view name, P& field, const device::Count& count, device::Part part,
+              std::deque<std::vector<T>>& storage, Item item) {
+        const JsonValue* list = Field(name, part);
+        if (!list || Null(list, field)) return;
+        if (!CheckCount(name, *list, count)) return;
+        std::vector<T>& entries = storage.emplace_back(Slots(list->items.size(), count), T{});
+        for (std::size_t i = 0; i < list->items.size() && m_error.empty(); ++i)
+            item(&list->items[i], Path(name) + "[" + std::to_string(i) + "]", entries[i]);
+        field = entries.data();
+    }
     bool CheckCount(std::string_view name, const JsonValue& list, const device::Count& count);
     static std::size_t Slots(std::size_t entries, const device::Count& count);
-    std::int64_t ItemNumber(std::string_view name, const JsonValue* list, std::size_t i, std::int64_t low, std::int64_t high);
+    void ByteAt(const JsonValue* value, const std::string& path, std::uint8_t& field);
     void ValueAt(const JsonValue* value, const std::string& path, LB_VALUE& field);
     void CheckUnknownFields();
 
