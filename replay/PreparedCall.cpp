@@ -35,15 +35,16 @@ struct CallState {
 template <class F, std::size_t I>
 bool Build(CallState<F>& state, const JsonValue& arguments) {
     using A = std::tuple_element_t<I, device::Arguments<F>>;
-    const std::string name(F::kArguments[I]);
+    const std::string_view name = F::kArguments[I];
+    const FieldPath path{{}, name};
     const JsonValue* value = arguments.Find(name);
     A& argument = std::get<I>(state.arguments);
     constexpr device::ArgumentKind kind = device::kArgumentKind<A>;
     if constexpr (kind == device::ArgumentKind::kText) {
-        return state.encoder.Text(value, name, argument);
+        return state.encoder.Text(value, path, argument);
     } else if constexpr (kind == device::ArgumentKind::kNumber) {
         std::int64_t number = 0;
-        if (!state.encoder.Integer(value, name, std::numeric_limits<A>::min(), std::numeric_limits<A>::max(), number))
+        if (!state.encoder.Integer(value, path, std::numeric_limits<A>::min(), std::numeric_limits<A>::max(), number))
             return false;
         argument = static_cast<A>(number);
         return true;
@@ -55,7 +56,7 @@ bool Build(CallState<F>& state, const JsonValue& arguments) {
         }
         auto* record = static_cast<R*>(state.Buffer(sizeof(R)));
         argument = record;
-        return value ? state.encoder.Encode(*value, name, *record) : state.encoder.Fail(name, "missing");
+        return value ? state.encoder.Encode(*value, name, *record) : state.encoder.Fail(path, "missing");
     } else {
         // Where the library writes: the caller's own null stays null; anything else (the
         // tracer's "to be filled", or nothing at all in a script) gets a fresh zeroed buffer.

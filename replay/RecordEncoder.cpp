@@ -1,5 +1,6 @@
 #include "RecordEncoder.h"
 
+#include <algorithm>
 #include <cstdio>
 
 #include "TextCodec.h"
@@ -26,18 +27,14 @@ bool NoteInstead(const JsonValue& value, std::string& why) {
 }
 }  // namespace
 
-bool CRecordEncoder::Fail(const std::string& path, const std::string& why) {
-    if (m_error.empty()) m_error = path + ": " + why;
+bool CRecordEncoder::Fail(const FieldPath& path, const std::string& why) {
+    if (m_error.empty()) m_error = path.Text() + ": " + why;
     return false;
-}
-
-std::string CRecordEncoder::Path(std::string_view name) const {
-    return m_path.empty() ? std::string(name) : m_path + "." + std::string(name);
 }
 
 const JsonValue* CRecordEncoder::Field(std::string_view name, device::Part part) {
     if (!m_error.empty()) return nullptr;
-    m_seen.emplace(name);
+    m_seen.push_back(name);
     // The library does not read a part that is off; whatever a script wrote there is not sent.
     if (!part.on) return nullptr;
     const JsonValue* value = m_fields->Find(name);
@@ -48,7 +45,7 @@ const JsonValue* CRecordEncoder::Field(std::string_view name, device::Part part)
     return value;
 }
 
-bool CRecordEncoder::Integer(const JsonValue* value, const std::string& path, std::int64_t low, std::int64_t high,
+bool CRecordEncoder::Integer(const JsonValue* value, const FieldPath& path, std::int64_t low, std::int64_t high,
                              std::int64_t& number) {
     if (!m_error.empty()) return false;
     if (!value) return Fail(path, "missing");
@@ -60,7 +57,7 @@ bool CRecordEncoder::Integer(const JsonValue* value, const std::string& path, st
     return true;
 }
 
-bool CRecordEncoder::Text(const JsonValue* value, const std::string& path, const char*& text) {
+bool CRecordEncoder::Text(const JsonValue* value, const FieldPath& path, const char*& text) {
     if (!m_error.empty()) return false;
     if (!value) return Fail(path, "missing");
     if (value->Is(JsonValue::Kind::kNull)) {
@@ -112,12 +109,12 @@ void CRecordEncoder::Letter(std::string_view name, char& field) {
     field = letter.empty() ? '\0' : letter[0];
 }
 
-void CRecordEncoder::ValueAt(const JsonValue* value, const std::string& path, LB_VALUE& field) {
+void CRecordEncoder::ValueAt(const JsonValue* value, const FieldPath& path, LB_VALUE& field) {
     if (!m_error.empty()) return;
     // The number's text alone stands for a value whose reserved word is 0.
     if (value->Is(JsonValue::Kind::kString) || value->Is(JsonValue::Kind::kNull)) {
         field.reserved = 0;
-        Text(value, path + ".text", field.text);
+        Text(value, path.Part("text"), field.text);
         return;
     }
     std::string why;
@@ -131,14 +128,14 @@ void CRecordEncoder::ValueAt(const JsonValue* value, const std::string& path, LB
     }
     for (const auto& member : value->members)
         if (member.first != "reserved" && member.first != "text") {
-            Fail(path + "." + member.first, "no such field in a value (only reserved and text)");
+            Fail(path.Part(member.first), "no such field in a value (only reserved and text)");
             return;
         }
     std::int64_t reserved = 0;
-    if (const JsonValue* word = value->Find("reserved"); word && !Integer(word, path + ".reserved", INT32_MIN, INT32_MAX, reserved))
+    if (const JsonValue* word = value->Find("reserved"); word && !Integer(word, path.Part("reserved"), INT32_MIN, INT32_MAX, reserved))
         return;
     field.reserved = static_cast<std::int32_t>(reserved);
-    Text(value->Find("text"), path + ".text", field.text);
+    Text(value->Find("text"), path.Part("text"), field.text);
 }
 
 void CRecordEncoder::Value(std::string_view name, LB_VALUE& field, device::Part part) {
@@ -183,14 +180,14 @@ std::size_t CRecordEncoder::Slots(std::size_t entries, const device::Count& coun
     return slots < entries ? entries : slots == 0 ? 1 : slots;
 }
 
-void CRecordEncoder::ByteAt(const JsonValue* value, const std::string& path, std::uint8_t& field) {
+void CRecordEncoder::ByteAt(const JsonValue* value, const FieldPath& path, std::uint8_t& field) {
     std::int64_t number = 0;
     if (Integer(value, path, 0, 255, number)) field = static_cast<std::uint8_t>(number);
 }
 
 void CRecordEncoder::CheckUnknownFields() {
     for (const auto& member : m_fields->members)
-        if (m_seen.find(member.first) == m_seen.end()) {
+        if (std::find(m_seen.begin(), m_seen.end(), member.first) == m_seen.end()) {
             Fail(Path(member.first), "no such field in this record");
             return;
         }

@@ -1,11 +1,11 @@
 #pragma once
 #include <cstdint>
 #include <deque>
-#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "FieldPath.h"
 #include "JsonValue.h"
 #include "device/RecordFields.h"
 
@@ -15,29 +15,27 @@
 // for as long as the encoder lives. The first bad field stops it and is named in Error().
 class CRecordEncoder {
 public:
-    // Fills `record` from the JSON object `fields`; `path` names it in errors ("params").
+    // Fills `record` from the JSON object `fields`, the argument named `argument` ("params").
     template <class R>
-    bool Encode(const JsonValue& fields, const std::string& path, R& record) {
-        if (!fields.Is(JsonValue::Kind::kObject)) return Fail(path, "expected {...} with the record's fields");
-        const JsonValue* outer = m_fields;
-        const std::string outerPath = m_path;
+    bool Encode(const JsonValue& fields, std::string_view argument, R& record) {
+        if (!fields.Is(JsonValue::Kind::kObject)) return Fail({{}, argument}, "expected {...} with the record's fields");
         m_fields = &fields;
-        m_path = path;
+        m_record = argument;
         m_seen.clear();
         device::Visit(record, *this);
         if (m_error.empty()) CheckUnknownFields();
-        m_fields = outer;
-        m_path = outerPath;
+        m_fields = nullptr;
+        m_record = {};
         return m_error.empty();
     }
     // A single text argument (null stays null).
-    bool Text(const JsonValue* value, const std::string& path, const char*& text);
+    bool Text(const JsonValue* value, const FieldPath& path, const char*& text);
     // A whole number that must fit between `low` and `high`.
-    bool Integer(const JsonValue* value, const std::string& path, std::int64_t low, std::int64_t high, std::int64_t& number);
+    bool Integer(const JsonValue* value, const FieldPath& path, std::int64_t low, std::int64_t high, std::int64_t& number);
 
     const std::string& Error() const { return m_error; }
     // Keeps the first failure only; returns false.
-    bool Fail(const std::string& path, const std::string& why);
+    bool Fail(const FieldPath& path, const std::string& why);
 
     // The visitor's side: one member per kind of field in the field lists.
     void Byte(std::string_view name, std::uint8_t& field);
@@ -48,7 +46,7 @@ public:
     void Bytes(std::string_view name, std::uint8_t (&field)[N]) {
         const JsonValue* list = FixedList(name, N);
         if (!list) return;
-        for (std::size_t i = 0; i < N; ++i) ByteAt(&list->items[i], Path(name) + "[" + std::to_string(i) + "]", field[i]);
+        for (std::size_t i = 0; i < N; ++i) ByteAt(&list->items[i], Path(name).At(i), field[i]);
     }
     template <class P>
     void Text(std::string_view name, P& field, device::Part part = {}) {
@@ -59,25 +57,25 @@ public:
     template <class P>
     void TextList(std::string_view name, P& field, device::Count count, device::Part part = {}) {
         List(name, field, count, part, m_pointerLists,
-             [this](const JsonValue* value, const std::string& path, const char*& item) { Text(value, path, item); });
+             [this](const JsonValue* value, const FieldPath& path, const char*& item) { Text(value, path, item); });
     }
     template <class P>
     void ValueList(std::string_view name, P& field, device::Count count, device::Part part = {}) {
         List(name, field, count, part, m_valueLists,
-             [this](const JsonValue* value, const std::string& path, LB_VALUE& item) { ValueAt(value, path, item); });
+             [this](const JsonValue* value, const FieldPath& path, LB_VALUE& item) { ValueAt(value, path, item); });
     }
     template <class P>
     void ByteList(std::string_view name, P& field, device::Count count, device::Part part = {}) {
         List(name, field, count, part, m_byteLists,
-             [this](const JsonValue* value, const std::string& path, std::uint8_t& item) { ByteAt(value, path, item); });
+             [this](const JsonValue* value, const FieldPath& path, std::uint8_t& item) { ByteAt(value, path, item); });
     }
     template <class P, std::size_t N>
     void RateTexts(std::string_view prefix, P (&field)[N]) {
-        for (std::size_t i = 0; i < N; ++i) Text(device::RateFieldName(prefix, i), field[i]);
+        for (std::size_t i = 0; i < N; ++i) Text(m_names.emplace_back(device::RateFieldName(prefix, i)), field[i]);
     }
 
 private:
-    std::string Path(std::string_view name) const;
+    FieldPath Path(std::string_view name) const { return {m_record, name}; }
     // The field's JSON, or null when it is missing (an error) or its part is off (no error).
     const JsonValue* Field(std::string_view name, device::Part part = {});
     template <class P>
@@ -96,18 +94,19 @@ private:
         if (!CheckCount(name, *list, count)) return;
         std::vector<T>& entries = storage.emplace_back(Slots(list->items.size(), count), T{});
         for (std::size_t i = 0; i < list->items.size() && m_error.empty(); ++i)
-            item(&list->items[i], Path(name) + "[" + std::to_string(i) + "]", entries[i]);
+            item(&list->items[i], Path(name).At(i), entries[i]);
         field = entries.data();
     }
     bool CheckCount(std::string_view name, const JsonValue& list, const device::Count& count);
     static std::size_t Slots(std::size_t entries, const device::Count& count);
-    void ByteAt(const JsonValue* value, const std::string& path, std::uint8_t& field);
-    void ValueAt(const JsonValue* value, const std::string& path, LB_VALUE& field);
+    void ByteAt(const JsonValue* value, const FieldPath& path, std::uint8_t& field);
+    void ValueAt(const JsonValue* value, const FieldPath& path, LB_VALUE& field);
     void CheckUnknownFields();
 
     const JsonValue* m_fields = nullptr;
-    std::string m_path;
-    std::set<std::string, std::less<>> m_seen;
+    std::string_view m_record;
+    std::vector<std::string_view> m_seen;      // the field lists' names: they outlive the walk
+    std::deque<std::string> m_names;           // names made up during the walk (the rate texts)
     std::string m_error;
     // Deques: what the record points at never moves while more is added.
     std::deque<std::string> m_texts;

@@ -4,7 +4,7 @@
 #include <string_view>
 
 #include "JsonValue.h"
-#include "TextCodec.h"
+#include "device/Utf8.h"
 #include "device/RecordFields.h"
 
 // Turns a record that the library filled into the same JSON the tracer writes for it, walked
@@ -23,14 +23,14 @@ public:
         device::Visit(record, kind, reader);
         return std::move(reader.m_object);
     }
-    static JsonValue Text(const char* text) { return text ? JsonValue::String(Utf8FromCp1250(text)) : JsonValue::Null(); }
+    static JsonValue Text(const char* text) { return text ? JsonValue::String(Cp1250ToUtf8(text)) : JsonValue::Null(); }
 
     // The visitor's side.
     void Byte(std::string_view name, const std::uint8_t& field) { Add(name, JsonValue::Number(field)); }
     void Number(std::string_view name, const std::int32_t& field) { Add(name, JsonValue::Number(field)); }
     void HexWord(std::string_view name, const std::uint32_t& field);
     void Letter(std::string_view name, const char& field) {
-        Add(name, JsonValue::String(Utf8FromCp1250(std::string_view(&field, field ? 1 : 0))));
+        Add(name, JsonValue::String(Cp1250ToUtf8(std::string_view(&field, field ? 1 : 0))));
     }
     template <std::size_t N>
     void Bytes(std::string_view name, const std::uint8_t (&field)[N]) {

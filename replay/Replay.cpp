@@ -8,7 +8,7 @@
 
 #include "ClockReadings.h"
 #include "Comparison.h"
-#include "TextCodec.h"
+#include "device/Utf8.h"
 #include "TraceLineReader.h"
 #include "device/DeviceFunctions.h"
 
@@ -48,7 +48,7 @@ int CReplay::Stop(const std::string& error) {
 bool CReplay::ReadTrace(std::string& error) {
     std::ifstream file(std::filesystem::path(m_options.trace), std::ios::binary);
     if (!file) {
-        error = "cannot read the trace " + Utf8FromWide(m_options.trace);
+        error = "cannot read the trace " + ToUtf8(m_options.trace);
         return false;
     }
     const std::string all((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
@@ -99,7 +99,7 @@ void CReplay::Replay(Line& line) {
     const TraceCall& call = line.call;
     std::vector<Divergence> divergences;
     if (!m_library.Has(call.function)) {
-        m_report.Replayed(call, 0, {{"function", "\"exported\"", "\"missing from " + Utf8FromWide(m_library.Path()) + "\""}}, 0);
+        m_report.Replayed(call, 0, {{"function", "\"exported\"", "\"missing from " + ToUtf8(m_library.Path()) + "\""}}, 0);
         return;
     }
     Pace(call);
@@ -122,7 +122,7 @@ int CReplay::Run() {
     const long long start = Ticks();
     std::string error;
     if (!m_options.jsonl.empty() && !m_report.OpenJsonl(m_options.jsonl))
-        return Stop("cannot write the results to " + Utf8FromWide(m_options.jsonl));
+        return Stop("cannot write the results to " + ToUtf8(m_options.jsonl));
     if (!ReadTrace(error)) return Stop(error);
     for (Line& line : m_lines) Prepare(line);
 

@@ -1,6 +1,6 @@
 #include "ReplayLibrary.h"
 
-#include "TextCodec.h"
+#include "device/Utf8.h"
 
 std::wstring CReplayLibrary::Default() {
     wchar_t exe[MAX_PATH] = L"";
@@ -14,7 +14,7 @@ bool CReplayLibrary::Load(const std::wstring& path, std::string& error) {
     wchar_t full[MAX_PATH * 2] = L"";
     const DWORD length = ::GetFullPathNameW(path.c_str(), static_cast<DWORD>(std::size(full)), full, nullptr);
     if (length == 0 || length >= std::size(full)) {
-        error = "not a usable path: " + Utf8FromWide(path);
+        error = "not a usable path: " + ToUtf8(path);
         return false;
     }
     m_path.assign(full, length);
@@ -22,7 +22,7 @@ bool CReplayLibrary::Load(const std::wstring& path, std::string& error) {
     m_module.reset(::LoadLibraryExW(m_path.c_str(), nullptr, LOAD_WITH_ALTERED_SEARCH_PATH));
     if (!m_module) {
         const DWORD code = ::GetLastError();
-        error = "cannot load " + Utf8FromWide(m_path) + " (error " + std::to_string(code) + ")";
+        error = "cannot load " + ToUtf8(m_path) + " (error " + std::to_string(code) + ")";
         return false;
     }
     for (const DeviceExport& entry : DeviceExports()) {

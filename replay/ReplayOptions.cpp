@@ -1,6 +1,6 @@
 #include "ReplayOptions.h"
 
-#include "TextCodec.h"
+#include "device/Utf8.h"
 #include "device/DeviceFunctionTable.h"
 
 namespace {
@@ -35,7 +35,7 @@ bool ParseReplayOptions(const std::vector<std::wstring>& arguments, ReplayOption
         // The options that take a value take the next argument.
         const auto value = [&](std::wstring& into) {
             if (i + 1 >= arguments.size()) {
-                error = Utf8FromWide(argument) + " needs a value";
+                error = ToUtf8(argument) + " needs a value";
                 return false;
             }
             into = arguments[++i];
@@ -51,14 +51,14 @@ bool ParseReplayOptions(const std::vector<std::wstring>& arguments, ReplayOption
             std::wstring pace;
             if (!value(pace)) return false;
             if (pace != L"recorded") {
-                error = "--pace knows only \"recorded\", not \"" + Utf8FromWide(pace) + "\"";
+                error = "--pace knows only \"recorded\", not \"" + ToUtf8(pace) + "\"";
                 return false;
             }
             options.paceRecorded = true;
         } else if (argument == L"--only") {
             std::wstring list;
             if (!value(list)) return false;
-            const std::string names = Utf8FromWide(list) + ",";
+            const std::string names = ToUtf8(list) + ",";
             for (std::size_t start = 0, comma; (comma = names.find(',', start)) != std::string::npos; start = comma + 1) {
                 const std::string name = names.substr(start, comma - start);
                 if (name.empty()) continue;
@@ -81,12 +81,12 @@ bool ParseReplayOptions(const std::vector<std::wstring>& arguments, ReplayOption
         } else if (argument == L"--compare-times") {
             options.compareTimes = true;
         } else if (argument.rfind(L"--", 0) == 0) {
-            error = "unknown option " + Utf8FromWide(argument);
+            error = "unknown option " + ToUtf8(argument);
             return false;
         } else if (options.trace.empty()) {
             options.trace = argument;
         } else {
-            error = "only one trace, not also " + Utf8FromWide(argument);
+            error = "only one trace, not also " + ToUtf8(argument);
             return false;
         }
     }

@@ -3,24 +3,7 @@
 #include <windows.h>
 
 #include "device/Cp1250.h"
-
-std::string Utf8FromWide(std::wstring_view wide) {
-    if (wide.empty()) return {};
-    const auto length = static_cast<int>(wide.size());
-    const int size = ::WideCharToMultiByte(CP_UTF8, 0, wide.data(), length, nullptr, 0, nullptr, nullptr);
-    std::string utf8(static_cast<std::size_t>(size), '\0');
-    ::WideCharToMultiByte(CP_UTF8, 0, wide.data(), length, utf8.data(), size, nullptr, nullptr);
-    return utf8;
-}
-
-std::wstring WideFromUtf8(std::string_view utf8) {
-    if (utf8.empty()) return {};
-    const auto length = static_cast<int>(utf8.size());
-    const int size = ::MultiByteToWideChar(CP_UTF8, 0, utf8.data(), length, nullptr, 0);
-    std::wstring wide(static_cast<std::size_t>(size), L'\0');
-    ::MultiByteToWideChar(CP_UTF8, 0, utf8.data(), length, wide.data(), size);
-    return wide;
-}
+#include "device/Utf8.h"
 
 bool Cp1250FromUtf8(std::string_view utf8, std::string& cp1250, std::string& error) {
     cp1250.clear();
@@ -51,7 +34,7 @@ bool Cp1250FromUtf8(std::string_view utf8, std::string& cp1250, std::string& err
             const std::wstring one(1, wide[i]);
             if (wide[i] != L'?' && ToCp1250(one) == "?") {
                 const bool pair = i + 1 < wide.size() && wide[i] >= 0xD800 && wide[i] < 0xDC00;
-                error = "holds \"" + Utf8FromWide(std::wstring_view(wide).substr(i, pair ? 2 : 1)) +
+                error = "holds \"" + ToUtf8(std::wstring_view(wide).substr(i, pair ? 2 : 1)) +
                         "\", which Windows-1250 cannot hold";
                 return false;
             }
@@ -60,10 +43,4 @@ bool Cp1250FromUtf8(std::string_view utf8, std::string& cp1250, std::string& err
         return false;
     }
     return true;
-}
-
-std::string Utf8FromCp1250(std::string_view cp1250) {
-    bool ascii = true;
-    for (const char c : cp1250) ascii = ascii && static_cast<unsigned char>(c) < 0x80;
-    return ascii ? std::string(cp1250) : Utf8FromWide(FromCp1250(cp1250));
 }

@@ -78,9 +78,16 @@ TraceCall CTraceLineReader::Read(std::string_view text, int line) {
     if (IsFalse(entry.Find("returned")) || (entry.Find("traced") && !entry.Find("result")))
         return Skipped(call, "did not return while it was traced: its outcome is not known");
 
-    if (const JsonValue* arguments = entry.Find("arguments")) {
+    // The argument and written-back trees are taken over, not copied: they are most of a line.
+    JsonValue* arguments = nullptr;
+    JsonValue* writtenBack = nullptr;
+    for (auto& [name, value] : entry.members) {
+        if (name == "arguments") arguments = &value;
+        if (name == "writtenBack") writtenBack = &value;
+    }
+    if (arguments) {
         if (!arguments->Is(JsonValue::Kind::kObject)) return Bad(call, "arguments: expected {...}");
-        call.arguments = *arguments;
+        call.arguments = std::move(*arguments);
     }
     if (const JsonValue* result = entry.Find("result")) {
         std::int64_t value = 0;
@@ -88,9 +95,9 @@ TraceCall CTraceLineReader::Read(std::string_view text, int line) {
             return Bad(call, "result: expected a whole number from " + std::to_string(INT32_MIN) + " to " + std::to_string(INT32_MAX));
         call.result = static_cast<int>(value);
     }
-    if (const JsonValue* writtenBack = entry.Find("writtenBack")) {
+    if (writtenBack) {
         if (!writtenBack->Is(JsonValue::Kind::kObject)) return Bad(call, "writtenBack: expected {...}");
-        call.writtenBack = *writtenBack;
+        call.writtenBack = std::move(*writtenBack);
     }
     call.kind = TraceCall::Kind::kCall;
     return call;

@@ -32,7 +32,7 @@ double Field(const std::string& summary, const char* name) {
 }
 
 struct Outcome {
-    double elapsedUs = -1, libraryUs = -1, wallUs = -1;
+    double elapsedUs = -1, libraryUs = -1, wallUs = -1, processorUs = -1;
     int calls = 0, diverged = -1;
 };
 
@@ -60,6 +60,10 @@ Outcome Replay(const std::wstring& trace, const std::wstring& library, const std
         return outcome;
     ::WaitForSingleObject(process.hProcess, INFINITE);
     ::QueryPerformanceCounter(&end);
+    FILETIME created, exited, kernel, user;
+    ::GetProcessTimes(process.hProcess, &created, &exited, &kernel, &user);
+    const auto value = [](const FILETIME& t) { return (static_cast<double>(t.dwHighDateTime) * 4294967296.0 + t.dwLowDateTime) / 10; };
+    outcome.processorUs = value(kernel) + value(user);
     ::CloseHandle(process.hThread);
     ::CloseHandle(process.hProcess);
     ::CloseHandle(output);
@@ -112,9 +116,10 @@ void Overhead(const char* name, const std::string& line, int calls) {
     for (int i = 0; i < calls; ++i) trace += line;
     WriteTrace(folder + L"\\trace.jsonl", trace);
     const Outcome o = Replay(folder + L"\\trace.jsonl", Folder() + L"\\idle\\BrivantServiceLibrary.dll", folder);
-    std::printf("%-46s %6d calls, %7zu bytes a line: %7.1f us per call (library %.2f us), whole process %.1f us per call%s\n",
+    std::printf("%-46s %6d calls, %6zu bytes a line: replay %7.1f us a call (library %.2f), whole process %7.1f us "
+                "elapsed, %7.1f us processor time a call%s\n",
                 name, o.calls, line.size(), (o.elapsedUs - o.libraryUs) / calls, o.libraryUs / calls, o.wallUs / calls,
-                o.diverged == 0 ? "" : "  (DIVERGED)");
+                o.processorUs / calls, o.diverged == 0 ? "" : "  (DIVERGED)");
 }
 
 void VirtualPrinter() {
