@@ -4,8 +4,8 @@
 #include <memory>
 #include <string>
 
-#include "MailslotWriter.h"
 #include "TraceEntry.h"
+#include "device/MailslotWriter.h"
 #include "framework/UniqueHandle.h"
 
 // The two log files (readable text and JSON lines, both UTF-8) and, when switched on, the
