@@ -6,6 +6,7 @@
 
 #include "DateTime.h"
 #include "Decimal.h"
+#include "device/FiscalRecordKinds.h"
 #include "device/RateLetters.h"
 
 // The number of rate letters, as the printer's loops count them.
@@ -19,10 +20,10 @@ struct VatRate {
 
 // Kinds of fiscal memory records, as the reader reports them.
 enum FiscalRecordKind : int {
-    kDailyReport = 10,
-    kRateChange = 11,
-    kRamClear = 12,
-    kSalesAfterRamClear = 13,
+    kDailyReport = kDailyReportRecord,
+    kRateChange = kRateChangeRecord,
+    kRamClear = kRamClearRecord,
+    kSalesAfterRamClear = kSalesAfterRamClearRecord,
 };
 
 // One record of the fiscal memory. A RAM clear keeps its reason in `receipts` and its

@@ -50,29 +50,22 @@ constexpr std::size_t FunctionIndex(std::string_view name) {
 }
 
 namespace function {
-#define BRIVANT_FUNCTION_CALLED(index, name, type, ...)                                          \
+#define BRIVANT_FUNCTION(index, name, called, type, ...)                                     \
     struct name {                                                                           \
         static constexpr std::string_view kName = #name;                                    \
         static constexpr std::size_t kIndex = index;                                        \
         static_assert(FunctionIndex(#name) == index);                                       \
-        static constexpr bool kCalled = true;                                               \
+        static constexpr bool kCalled = called;                                             \
         using Pointer = device::type;                                                       \
         static constexpr auto kEntry = &DeviceFunctionTable::name;                          \
         static constexpr auto kArguments = ArgumentNames(__VA_ARGS__);                      \
     };
-#define BRIVANT_FUNCTION_UNCALLED(index, name)                                               \
-    struct name {                                                                           \
-        static constexpr std::string_view kName = #name;                                    \
-        static constexpr std::size_t kIndex = index;                                        \
-        static_assert(FunctionIndex(#name) == index);                                       \
-        static constexpr bool kCalled = false;                                              \
-        using Pointer = device::UncalledFn;                                                 \
-        static constexpr auto kEntry = &DeviceFunctionTable::name;                          \
-        static constexpr auto kArguments = ArgumentNames();                                 \
-    };
+#define BRIVANT_FUNCTION_CALLED(index, name, type, ...) BRIVANT_FUNCTION(index, name, true, type, __VA_ARGS__)
+#define BRIVANT_FUNCTION_UNCALLED(index, name) BRIVANT_FUNCTION(index, name, false, UncalledFn)
 BRIVANT_DEVICE_FUNCTIONS(BRIVANT_FUNCTION_CALLED, BRIVANT_FUNCTION_UNCALLED)
 #undef BRIVANT_FUNCTION_CALLED
 #undef BRIVANT_FUNCTION_UNCALLED
+#undef BRIVANT_FUNCTION
 }  // namespace function
 
 #define BRIVANT_FUNCTION_VALUE(index, name, ...) function::name{},
