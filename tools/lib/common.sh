@@ -10,6 +10,14 @@ PACKAGES=(cmake ninja-build g++-mingw-w64-x86-64-posix g++-mingw-w64-i686-posix 
           wine wine64 fonts-wine fonts-liberation xvfb xauth x11-apps x11-utils imagemagick
           x11vnc novnc websockify)
 
+# The version of a release: the file VERSION, then the commit ("1.1.0-g24baa64", "-dirty" after
+# it when the work tree has changes).
+release_version() {
+    local dirty=""
+    git -C "$REPO_ROOT" diff --quiet HEAD -- 2>/dev/null || dirty=-dirty
+    echo "$(cat "$REPO_ROOT/VERSION")-g$(git -C "$REPO_ROOT" rev-parse --short HEAD)$dirty"
+}
+
 # Installs the Debian packages that are missing (root only, as on the build machines).
 ensure_packages() {
     local missing=()
@@ -85,6 +93,11 @@ start_wine_session() {
     wine reg add 'HKLM\Software\Microsoft\Windows NT\CurrentVersion\AeDebug' /v Debugger /t REG_SZ /d '' /f \
         </dev/null >/dev/null 2>&1 || true
     export BRIVANT_WINE_SESSION=1
+}
+
+# The DPI (96 is 100%) that Wine gives the programs of the session that start after this.
+set_wine_dpi() {
+    wine reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d "$1" /f </dev/null >/dev/null 2>&1
 }
 
 stop_wine_session() {
