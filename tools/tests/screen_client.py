@@ -5,13 +5,16 @@
     screen_client.py web HOST PORT OUT.ppm       RFB inside a WebSocket, the browser's way
     screen_client.py page URL                    fetches a page; fails unless it is the viewer
 
-Prints "SIZE width height" of the frame. Standard library only.
+Prints "SIZE width height" of the frame. With SCREEN_PASSWORD set in the environment it answers
+the server's password challenge (VNC authentication); without it, a server that asks for one is
+refused ("server wants a password"). Standard library only, and openssl for the challenge's DES.
 """
 import base64
 import hashlib
 import os
 import socket
 import struct
+import subprocess
 import sys
 import urllib.request
 
@@ -105,6 +108,13 @@ class WebSocketStream:
                 return payload
 
 
+def vnc_response(password, challenge):
+    """The challenge encrypted with DES, keyed by the password (8 bytes, each bit-reversed)."""
+    key = bytes(int(f"{byte:08b}"[::-1], 2) for byte in password.encode()[:8].ljust(8, b"\0"))
+    return subprocess.run(["openssl", "enc", "-des-ecb", "-provider", "legacy", "-provider", "default",
+                           "-K", key.hex(), "-nopad"], input=challenge, capture_output=True, check=True).stdout
+
+
 class Rfb:
     def __init__(self, stream):
         self.stream = stream
@@ -121,9 +131,15 @@ class Rfb:
         count = self.read(1)[0]
         if count == 0:
             raise RuntimeError("server refused: " + self.read(struct.unpack(">I", self.read(4))[0]).decode())
-        if 1 not in self.read(count):
-            raise RuntimeError("server wants a password")
-        self.stream.send(bytes([1]))
+        offered = self.read(count)
+        password = os.environ.get("SCREEN_PASSWORD")
+        if 1 in offered and password is None:
+            self.stream.send(bytes([1]))
+        elif 2 in offered and password is not None:
+            self.stream.send(bytes([2]))
+            self.stream.send(vnc_response(password, self.read(16)))
+        else:
+            raise RuntimeError("server wants a password" if password is None else "server takes no password")
         if struct.unpack(">I", self.read(4))[0] != 0:
             raise RuntimeError("security handshake failed")
         self.stream.send(bytes([1]))  # shared: other viewers stay connected
