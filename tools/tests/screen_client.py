@@ -19,6 +19,7 @@ import sys
 import urllib.request
 
 TIMEOUT = 30
+CURSOR_ENCODING = -239
 
 
 class ByteQueue:
@@ -151,7 +152,8 @@ class Rfb:
     def frame(self, width, height):
         # 32 bits per pixel, true colour, little-endian: blue, green, red, unused.
         self.stream.send(struct.pack(">BxxxBBBBHHHBBBxxx", 0, 32, 24, 0, 1, 255, 255, 255, 16, 8, 0))
-        self.stream.send(struct.pack(">BxHi", 2, 1, 0))  # raw encoding only
+        # Raw pixels, and the pointer apart from them (as a browser takes it), not painted into the frame.
+        self.stream.send(struct.pack(">BxHii", 2, 2, 0, CURSOR_ENCODING))
         self.stream.send(struct.pack(">BBHHHH", 3, 0, 0, 0, width, height))
         pixels = bytearray(width * height * 3)
         covered = 0
@@ -163,6 +165,9 @@ class Rfb:
             self.read(1)
             for _ in range(struct.unpack(">H", self.read(2))[0]):
                 x, y, w, h, encoding = struct.unpack(">HHHHi", self.read(12))
+                if encoding == CURSOR_ENCODING:
+                    self.read(w * h * 4 + (w + 7) // 8 * h)
+                    continue
                 if encoding != 0:
                     raise RuntimeError(f"unexpected encoding {encoding}")
                 data = self.read(w * h * 4)
