@@ -8,35 +8,12 @@
 
 #include <string>
 
+#include "DialogTemplateCheck.h"
 #include "framework/Dpi.h"
-#include "framework/UniqueHandle.h"
 #include "resources/resource.h"
 #include "support/MainFrameFixture.h"
 
 namespace {
-
-struct WindowTraits {
-    using Handle = HWND;
-    static Handle empty() noexcept { return nullptr; }
-    static bool isValid(Handle h) noexcept { return h != nullptr; }
-    static void close(Handle h) noexcept { ::DestroyWindow(h); }
-};
-
-INT_PTR CALLBACK InertDialogProc(HWND, UINT message, WPARAM, LPARAM) {
-    return message == WM_INITDIALOG ? TRUE : FALSE;
-}
-
-std::wstring WindowText(HWND window) {
-    wchar_t buffer[256]{};
-    ::GetWindowTextW(window, buffer, 256);
-    return buffer;
-}
-
-std::wstring ClassName(HWND window) {
-    wchar_t buffer[64]{};
-    ::GetClassNameW(window, buffer, 64);
-    return buffer;
-}
 
 // The size of `text` on one line in `window`'s font; "&" marks a mnemonic unless `noPrefix`.
 SIZE TextSize(HWND window, const std::wstring& text, bool noPrefix = false) {
@@ -82,8 +59,7 @@ std::wstring Describe(const Cut& cut) {
 // Checks the texts of the template's own controls: labels, check boxes, radio buttons, group
 // boxes and buttons, created from the template as the dialog manager lays them out.
 std::vector<Cut> CutTexts(int resourceId) {
-    const fw::CUniqueHandle<WindowTraits> window(::CreateDialogParamW(
-        ::GetModuleHandleW(nullptr), MAKEINTRESOURCEW(resourceId), nullptr, InertDialogProc, 0));
+    const InertDialog window = CreateInertDialog(resourceId);
     if (!window) {
         ADD_FAILURE() << "dialog " << resourceId << " not created";
         return {};
