@@ -9,6 +9,7 @@ inline constexpr int kFirstPaneId = 59648;
 // A top-level window loaded from one resource id: menu, accelerators and title string.
 class CFrameWindow : public CWindow {
 public:
+    // At 100% scaling; the window follows the DPI of its monitor.
     static constexpr int kDefaultWidth = 640;
     static constexpr int kDefaultHeight = 420;
 
@@ -28,6 +29,8 @@ protected:
 
 private:
     void SizePaneToClient();
+    // The window's monitor changed its scaling: take the size and place the system suggests.
+    void OnDpiChanged(const RECT& suggested);
 
     HACCEL m_accelerators = nullptr;
     bool m_endsRun = false;

@@ -12,7 +12,8 @@ namespace fw {
 class CListView : public CControl {
 public:
     using CControl::CControl;
-    // A right-aligned column as wide as the list view measures its width template.
+    // A right-aligned column as wide as the list view measures its width template (in its font,
+    // so at the list's DPI; the widths follow the list to a monitor of another scaling).
     struct Column {
         const wchar_t* heading;
         const wchar_t* widthTemplate;

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "app/MainFrame.h"
+#include "framework/Dpi.h"
 #include "resources/resource.h"
 #include "sale/CLBTRXENDdialog.h"
 #include "support/MainFrameFixture.h"
@@ -75,4 +76,24 @@ TEST_F(MainFrameTest, AcceleratorsSendTheHelpCommands) {
     EXPECT_EQ(table[1].key, VK_F1);
     EXPECT_EQ(table[1].cmd, IDM_CONTEXT_HELP);
     EXPECT_TRUE(table[1].fVirt & FSHIFT);
+}
+
+// The main window is sized for its DPI, and takes the place the system suggests when its monitor's
+// scaling changes; the pane still fills it.
+TEST_F(MainFrameTest, FollowsTheScalingOfItsMonitor) {
+    RECT window{};
+    ::GetWindowRect(frame, &window);
+    const UINT dpi = fw::WindowDpi(frame);
+    EXPECT_EQ(window.right - window.left, fw::ScaleToDpi(fw::CFrameWindow::kDefaultWidth, dpi));
+    EXPECT_EQ(window.bottom - window.top, fw::ScaleToDpi(fw::CFrameWindow::kDefaultHeight, dpi));
+
+    const RECT suggested{40, 30, 40 + 960, 30 + 630};
+    ::SendMessageW(frame, fw::kDpiChangedMessage, MAKEWPARAM(144, 144), reinterpret_cast<LPARAM>(&suggested));
+    ::GetWindowRect(frame, &window);
+    EXPECT_TRUE(::EqualRect(&window, &suggested));
+    RECT client{}, pane{};
+    ::GetClientRect(frame, &client);
+    ::GetWindowRect(::GetDlgItem(frame, fw::kFirstPaneId), &pane);
+    EXPECT_EQ(pane.right - pane.left, client.right);
+    EXPECT_EQ(pane.bottom - pane.top, client.bottom);
 }
