@@ -20,7 +20,7 @@ bool CFrameWindow::LoadFrame(UINT resourceId) {
 
 int CFrameWindow::OnCreate(CREATESTRUCTW&) { return 0; }
 
-bool CFrameWindow::OnCmdMsg(UINT, UINT) { return false; }
+bool CFrameWindow::RouteCommand(int, int) { return false; }
 
 void CFrameWindow::SizePaneToClient() {
     if (const HWND pane = ::GetDlgItem(Hwnd(), kFirstPaneId)) {
@@ -42,9 +42,12 @@ LRESULT CFrameWindow::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_SETFOCUS:
         OnSetFocus();
         return 0;
-    case WM_COMMAND:
-        if (OnCmdMsg(LOWORD(wParam), HIWORD(wParam))) return 0;
+    case WM_COMMAND: {
+        // A menu command and its accelerator are one command; a child's notification keeps its code.
+        const int code = lParam == 0 ? kMenuCommand : HIWORD(wParam);
+        if (RouteCommand(LOWORD(wParam), code)) return 0;
         break;
+    }
     case WM_DESTROY:
         if (m_endsRun) ::PostQuitMessage(0);
         break;
