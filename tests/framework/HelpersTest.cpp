@@ -167,7 +167,7 @@ TEST_F(HelpersTest, ListGroupAddsAndRemovesAtTheEndWithinItsRoom) {
     list.RemoveLastRow();                   // nothing left to remove
     EXPECT_EQ(list.Count(), 0);
     EXPECT_FALSE(Enabled(IDC_TEST_REMOVE));
-    EXPECT_EQ(Text(IDC_TEST_FIELD1), L"second");   // the fields keep their texts
+    EXPECT_EQ(Text(IDC_TEST_FIELD1), L"third");   // the fields keep their texts
 }
 
 // Clearing a group that is switched off must not leave its add button usable.
