@@ -2,7 +2,7 @@
 
 #include "FieldCheck.h"
 #include "PaperRoll.h"
-#include "PaymentKind.h"
+#include "device/PaymentKinds.h"
 
 namespace {
 

@@ -21,6 +21,4 @@ private:
     std::vector<std::wstring> m_lines;
 };
 
-// A Windows-1250 text from the caller, for the roll; a null pointer gives an empty text.
-std::wstring FromCaller(const char* text);
 std::wstring Widen(std::string_view ascii);

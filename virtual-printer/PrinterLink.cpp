@@ -4,11 +4,12 @@
 
 #include "Frame.h"
 #include "PaperRoll.h"
-#include "SequenceWriter.h"
+#include "device/Cp1250.h"
+#include "device/MailslotWriter.h"
 
 int CPrinterLink::Open(const char* portName, int baudRate) {
     static constexpr int kBaudRates[] = {1200, 2400, 4800, 9600, 19200, 38400, 57600, 115200};
-    const std::wstring port = FromCaller(portName);
+    const std::wstring port = FromCp1250Pointer(portName);
     // Any serial port of the computer opens; the printer answers only on its own.
     unsigned number = 0;
     wchar_t tail = 0;
@@ -58,5 +59,12 @@ int CPrinterLink::Exchange(std::string_view name, const CRequestFields& fields, 
 
 void CPrinterLink::Sequence(bool toPrinter, const std::string& bytes) {
     m_log.Write(toPrinter, bytes);
-    CSequenceWriter::Instance().Post(bytes);
+    SequenceWriter().Post(bytes);
+}
+
+// Never destroyed: it outlives every printer object, and at process exit the system has ended
+// its thread already. An unload by FreeLibrary stops it (DllMain).
+CMailslotWriter& CPrinterLink::SequenceWriter() {
+    static CMailslotWriter* const writer = new CMailslotWriter();
+    return *writer;
 }
