@@ -34,7 +34,7 @@ void CFrameWindow::OnDpiChanged(const RECT& suggested) {
 
 int CFrameWindow::OnCreate(CREATESTRUCTW&) { return 0; }
 
-bool CFrameWindow::OnCmdMsg(UINT, UINT) { return false; }
+bool CFrameWindow::RouteCommand(int, int) { return false; }
 
 void CFrameWindow::SizePaneToClient() {
     if (const HWND pane = ::GetDlgItem(Hwnd(), kFirstPaneId)) {
@@ -56,9 +56,12 @@ LRESULT CFrameWindow::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_SETFOCUS:
         OnSetFocus();
         return 0;
-    case WM_COMMAND:
-        if (OnCmdMsg(LOWORD(wParam), HIWORD(wParam))) return 0;
+    case WM_COMMAND: {
+        // A menu command and its accelerator are one command; a child's notification keeps its code.
+        const int code = lParam == 0 ? kMenuCommand : HIWORD(wParam);
+        if (RouteCommand(LOWORD(wParam), code)) return 0;
         break;
+    }
     case kDpiChangedMessage:
         OnDpiChanged(*reinterpret_cast<const RECT*>(lParam));
         return 0;

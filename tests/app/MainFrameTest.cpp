@@ -6,6 +6,7 @@
 #include "sale/CLBTRXENDdialog.h"
 #include "support/MainFrameFixture.h"
 #include "support/MessagePump.h"
+#include "support/DemoAppSeam.h"
 
 namespace {
 
@@ -20,24 +21,24 @@ std::wstring Caption(HWND hwnd) {
 using MainFrameTest = MainFrameFixture;
 
 TEST_F(MainFrameTest, OlderCommandSetOpensItsOwnEndDialogAndNoStatusDialogs) {
-    app.m_bNewCommandSet = 0;
+    DemoAppSeam::SetNewCommandSet(app, false);
     Command(IDM_TRANSACTION_END);
-    ASSERT_NE(app.p_CLBTRXENDdialog, nullptr);
-    EXPECT_EQ(app.p_CLBTRXEND1dialog, nullptr);
-    EXPECT_EQ(Caption(app.p_CLBTRXENDdialog->Hwnd()), L"LBTRXEND");
-    ::SendMessageW(::GetDlgItem(app.p_CLBTRXENDdialog->Hwnd(), IDC_LBTRXEND_CLOSE), BM_CLICK, 0, 0);
-    EXPECT_EQ(app.p_CLBTRXENDdialog, nullptr);
+    ASSERT_NE(app.DialogSlot<CLBTRXENDdialog>(), nullptr);
+    EXPECT_EQ(app.DialogSlot<CLBTRXEND1dialog>(), nullptr);
+    EXPECT_EQ(Caption(app.DialogSlot<CLBTRXENDdialog>()->Hwnd()), L"LBTRXEND");
+    ::SendMessageW(::GetDlgItem(app.DialogSlot<CLBTRXENDdialog>()->Hwnd(), IDC_LBTRXEND_CLOSE), BM_CLICK, 0, 0);
+    EXPECT_EQ(app.DialogSlot<CLBTRXENDdialog>(), nullptr);
     Command(IDM_LONG_STATUS);
     Command(IDM_FISCAL_MEMORY);
-    EXPECT_EQ(app.p_CLBFSTRQrepDialog, nullptr);
-    EXPECT_EQ(app.p_CLBFSTRQdialog, nullptr);
+    EXPECT_EQ(app.DialogSlot<CLBFSTRQrepDialog>(), nullptr);
+    EXPECT_EQ(app.DialogSlot<CLBFSTRQdialog>(), nullptr);
     EXPECT_TRUE(boxes.Boxes().empty());
 }
 
 TEST_F(MainFrameTest, SnooperNeedsTheMailslot) {
-    app.m_hMailslot.reset();
+    DemoAppSeam::SetMailslot(app, nullptr);
     Command(IDM_SNOOPER);
-    EXPECT_EQ(app.p_CSnooperDialog, nullptr);
+    EXPECT_EQ(app.DialogSlot<CSnooperDialog>(), nullptr);
     EXPECT_TRUE(boxes.Boxes().empty());
 }
 

@@ -9,6 +9,7 @@
 #include "resources/resource.h"
 #include "support/DeviceFake.h"
 #include "support/MessagePump.h"
+#include "support/DemoAppSeam.h"
 
 namespace {
 
@@ -72,7 +73,7 @@ void VirtualPrinterFixture::SetUp() {
 
     ASSERT_TRUE(app.InitInstance());
     ASSERT_TRUE(boxes.Boxes().empty());
-    NoteResults(app.m_deviceFunctions);
+    NoteResults(DemoAppSeam::Device(app));
     frame = app.MainWindow()->Hwnd();
 }
 
