@@ -10,6 +10,7 @@
 
 #include "ReplayRun.h"
 #include "resources/resource.h"
+#include "support/DemoAppSeam.h"
 #include "support/VirtualPrinterFixture.h"
 
 namespace {
@@ -178,7 +179,7 @@ protected:
 };
 
 TEST_F(OlderRoundTripTest, ASaleOnTheOlderCommandSetReplaysIntoTheSamePrinter) {
-    ASSERT_EQ(app.m_bNewCommandSet, 0);
+    ASSERT_EQ(DemoAppSeam::CommandSetFlag(app), 0);
     StartReceiptWithDefaultLine();
     const HWND end = Open(IDM_TRANSACTION_END);
     ASSERT_NE(end, nullptr);
