@@ -76,6 +76,8 @@ LoadNotice CCashRegister::Load(const std::wstring& folder) {
         ClearRam(PrinterNow(0), notice);
     } else {
         ApplyMissedRecords(m_state);
+        // A RAM kept before the day's start was recorded: its day is taken to start now.
+        if (m_state.DayHasSales() && m_state.dayOpened.year == 0) m_state.dayOpened = Now();
         CStateFile(m_statePath).Save(m_state);
     }
     return notice;
@@ -144,10 +146,13 @@ std::size_t CCashRegister::FreeRecords() const {
     return m_records.size() >= kFiscalMemoryCapacity ? 0 : kFiscalMemoryCapacity - m_records.size();
 }
 
-Refusal CCashRegister::StartReceipt(int declaredLines, bool paperOut) {
+Refusal CCashRegister::StartReceipt(int declaredLines, const Refusal& printing) {
     if (m_receipt) return vp::kTransactionOpen;
     if (declaredLines > kMaxDeclaredLines) return {vp::kBadArgument, L"Liczba pozycji " + std::to_wstring(declaredLines) + L", oczekiwano do 80"};
-    if (paperOut) return vp::kPaperOut;
+    if (const auto openDay = m_state.EarlierOpenDay(Now())) {
+        return {vp::kDailyReportRequired, L"sprzedaż z dnia " + Widen(openDay->DateText()) + L" czeka na raport dobowy"};
+    }
+    if (printing) return printing;
     m_receipt.emplace(declaredLines);
     return {};
 }
@@ -178,6 +183,7 @@ Refusal CCashRegister::Cancel(bool textsMissing, CDecimal& cancelledValue) {
     if (textsMissing) return vp::kMissingArgument;
     cancelledValue = m_receipt->LinesTotal();
     PrinterState next = m_state;
+    if (!m_state.DayHasSales()) next.dayOpened = Now();
     ++next.dayCancellations;
     next.dayCancellationTotal += cancelledValue;
     if (Refusal refusal = Commit(next)) return refusal;
@@ -194,6 +200,7 @@ Refusal CCashRegister::CloseReceipt(const EndRequest& request, ClosedReceipt& cl
     if (Refusal refusal = CSettlement::Compute(*m_receipt, input, s)) return refusal;
 
     PrinterState next = m_state;
+    if (!m_state.DayHasSales()) next.dayOpened = Now();
     for (std::size_t i = 0; i < s.letterTotals.size(); ++i) next.dayTotals[i] += s.letterTotals[i];
     // The books: the totalizers grow by exactly what the receipt says, and none is below zero.
     const bool negative = std::any_of(next.dayTotals.begin(), next.dayTotals.end(), [](CDecimal t) { return t < CDecimal(); });
@@ -253,6 +260,8 @@ Refusal CCashRegister::CloseDay(const DailyReportRequest& request, ClosedDay& cl
     FiscalRecord& record = closed.record;
     record.kind = kDailyReport;
     record.when = now;
+    // A day left open past midnight is closed under its own date, at its last second.
+    if (const auto openDay = m_state.EarlierOpenDay(now)) record.when = DateTime{openDay->year, openDay->month, openDay->day, 23, 59, 59};
     record.receipts = m_state.dayReceipts;
     record.cancellations = m_state.dayCancellations;
     record.databaseChanges = m_state.dayDatabaseChanges;
@@ -270,6 +279,22 @@ Refusal CCashRegister::CloseDay(const DailyReportRequest& request, ClosedDay& cl
     if (Refusal refusal = Commit(next, &record)) return refusal;
     closed.number = DailyRecordCount();
     return {};
+}
+
+Refusal CCashRegister::SetClockOffset(std::int64_t offsetSeconds) {
+    if (offsetSeconds == m_state.clockOffsetSeconds) return {};
+    const DateTime moved = PrinterNow(offsetSeconds);
+    // Fiscal records never go back in time: neither may the clock that dates them.
+    if (!m_records.empty() && moved < m_records.back().when) {
+        return {vp::kBadDate, L"zegar " + Widen(moved.Text()) + L" przed ostatnim zapisem pamięci fiskalnej " +
+                                  Widen(m_records.back().when.Text())};
+    }
+    if (m_state.DayHasSales() && moved < m_state.dayOpened) {
+        return {vp::kBadDate, L"zegar " + Widen(moved.Text()) + L" przed sprzedażą z " + Widen(m_state.dayOpened.Text())};
+    }
+    PrinterState next = m_state;
+    next.clockOffsetSeconds = offsetSeconds;
+    return Commit(next);
 }
 
 std::vector<const FiscalRecord*> CCashRegister::DailyRecordsBetween(const DateTime& from, const DateTime& to) const {

@@ -58,7 +58,8 @@ public:
     int DailyRecordCount() const;
     std::size_t FreeRecords() const;
 
-    Refusal StartReceipt(int declaredLines, bool paperOut);
+    // `printing`: what keeps the printer from printing now (paper, cover), or nothing.
+    Refusal StartReceipt(int declaredLines, const Refusal& printing);
     Refusal AddLine(const LineRequest& request);
     Refusal AddDeposit(const DepositRequest& request);
     Refusal Cancel(bool textsMissing, CDecimal& cancelledValue);
@@ -66,6 +67,8 @@ public:
     Refusal SetHeader(const HeaderRequest& request);
     Refusal SetRates(const RatesRequest& request);
     Refusal CloseDay(const DailyReportRequest& request, ClosedDay& closed);
+    // Sets the printer's clock to the computer's moved by `offsetSeconds`.
+    Refusal SetClockOffset(std::int64_t offsetSeconds);
 
     std::vector<const FiscalRecord*> DailyRecordsBetween(const DateTime& from, const DateTime& to) const;
     Refusal DailyRecordsNumbered(int from, int to, std::vector<const FiscalRecord*>& records) const;

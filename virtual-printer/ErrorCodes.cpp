@@ -45,6 +45,7 @@ constexpr ErrorEntry kErrors[] = {
     {kBooksMismatch, L"Sumy stawek PTU niezgodne z paragonem"},
     {kStateNotSaved, L"Nie można zapisać pamięci drukarki"},
     {kStateUnavailable, L"Pamięć RAM drukarki jest niedostępna"},
+    {kCoverOpen, L"Otwarta pokrywa drukarki"},
 };
 
 }  // namespace

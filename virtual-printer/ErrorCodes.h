@@ -37,6 +37,7 @@ enum ErrorCode : int {
     kBooksMismatch = -32,
     kStateNotSaved = -33,
     kStateUnavailable = -34,
+    kCoverOpen = -35,
 };
 
 // The Polish text of a code; an unknown code has a text of its own.

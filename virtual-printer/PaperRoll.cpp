@@ -3,6 +3,7 @@
 #include <windows.h>
 
 #include "device/Cp1250.h"
+#include "panel/PanelFeed.h"
 #include "framework/UniqueHandle.h"
 
 void CPaperRoll::Line(std::wstring_view text) {
@@ -30,7 +31,11 @@ void CPaperRoll::Rule(wchar_t c) { m_lines.emplace_back(kWidth, c); }
 
 bool CPaperRoll::Feed() {
     std::wstring text;
-    for (const std::wstring& line : m_lines) text += line + L"\r\n";
+    for (const std::wstring& line : m_lines) {
+        if (m_panel) m_panel->Line(line);
+        if (m_lineDelayMs > 0) ::Sleep(static_cast<DWORD>(m_lineDelayMs));
+        text += line + L"\r\n";
+    }
     m_lines.clear();
     if (text.empty()) return true;
     const int size = ::WideCharToMultiByte(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), nullptr, 0, nullptr, nullptr);

@@ -4,6 +4,8 @@
 #include <string_view>
 #include <vector>
 
+#include <windows.h>
+
 #include "Configuration.h"
 #include "Refusal.h"
 #include "RequestFields.h"
@@ -22,8 +24,12 @@ public:
     };
     using Command = std::function<Refusal(std::vector<std::string>& answerFields)>;
 
-    // Opens any serial port; the printer answers only at the configured port and rate.
-    int Open(const char* portName, int baudRate);
+    // Opens any serial port; the printer answers only at the configured port and rate. The ini
+    // is read from `home`.
+    int Open(const char* portName, int baudRate, const std::wstring& home);
+    // Reads the ini again when it changed since it was last read: its faults, delay, clock and
+    // panel switch take effect at the next command. True when it was read.
+    bool RefreshConfig();
     void Close();
     int LoggingStart(const char* fileName);
 
@@ -31,15 +37,22 @@ public:
     int Exchange(std::string_view name, const CRequestFields& fields, unsigned needs, bool receiptOpen, const Command& command);
 
     const Configuration& Config() const { return m_config; }
+    // What keeps the printer from printing now: paper out, the cover open, or nothing.
+    Refusal PrintingFault() const;
     bool LastFailed() const { return m_lastFailed; }
     // The last refusal, with its detail; ErrorMessage shows it for the same code.
     const Refusal& LastRefusal() const { return m_lastRefusal; }
 
 private:
+    bool IniChanged();   // notes the ini's time and size when they changed
     void Sequence(bool toPrinter, const std::string& bytes);
 
     bool m_open = false;
+    bool m_portMatches = false;   // the port and rate are the configured ones
     bool m_answering = false;
+    std::wstring m_iniPath;
+    FILETIME m_iniWritten{};
+    DWORD m_iniSize = 0;
     bool m_lastFailed = false;
     Refusal m_lastRefusal;
     Configuration m_config;

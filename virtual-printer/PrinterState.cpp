@@ -11,6 +11,11 @@ bool PrinterState::DayHasSales() const {
     return dayReceipts > 0 || dayCancellations > 0;
 }
 
+std::optional<DateTime> PrinterState::EarlierOpenDay(const DateTime& now) const {
+    if (!DayHasSales() || now.SameDay(dayOpened) || now < dayOpened) return std::nullopt;
+    return dayOpened;
+}
+
 PrinterState FreshPrinterState(const DateTime& now) {
     PrinterState state;
     state.fiscalization = now;

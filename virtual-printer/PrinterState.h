@@ -1,6 +1,7 @@
 #pragma once
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -56,9 +57,11 @@ struct PrinterState {
     int ramClears = 0;
     bool salesAfterClearPending = false;
     int memoryRecords = 0;                           // the fiscal memory records this RAM has seen
-
+    DateTime dayOpened;                              // the first sale or cancellation since the daily report
 
     bool DayHasSales() const;
+    // The day whose sales no daily report closed yet, when `now` is already past it.
+    std::optional<DateTime> EarlierOpenDay(const DateTime& now) const;
 };
 
 // A printer fresh from fiscalization at `now`: the common rates, nothing sold.

@@ -76,6 +76,7 @@ const std::vector<StateKey>& Keys() {
         One("ramClears", kOlder, &PrinterState::ramClears),
         One("salesAfterClearPending", kBoth, &PrinterState::salesAfterClearPending),
         One("memoryRecords", kCurrent, &PrinterState::memoryRecords),
+        One("dayOpened", kCurrent, &PrinterState::dayOpened),   // absent in files written before it was kept
         Records("record"),
     };
     return keys;

@@ -26,7 +26,11 @@ protected:
     std::vector<int> Results(const std::string& function) const;
     std::string PaperRoll() const;
 
+    // The printer's panel, when the test asked for it before SetUp (`withPanel`); waits for it.
+    HWND Panel();
+
     ModalAnswerer modal;
+    bool withPanel = false;
 
 private:
     std::wstring m_folder;
