@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cwchar>
 
 #include "DateTime.h"
 #include "ErrorCodes.h"
@@ -12,6 +13,10 @@
 namespace {
 
 constexpr UINT_PTR kClockTimer = 1;
+constexpr UINT_PTR kRefreshTimer = 2;
+// A fast printer posts faster than anyone reads: the panel takes what came at most this often,
+// so that it costs the printer little and a line still shows well within a tenth of a second.
+constexpr DWORD kRefreshMs = 30;
 constexpr int kRollColumns = 40;
 constexpr LRESULT kMostRollLines = 5000;   // older lines leave the panel (Wydruk.txt keeps them)
 std::atomic<bool> s_shown{false};
@@ -58,6 +63,7 @@ DWORD WINAPI CPrinterPanel::Run(void* feed) {
     {
         CPrinterPanel panel(*static_cast<CPanelFeed*>(feed));
         panel.Create();
+        if (!panel.m_hwnd) s_shown = false;   // no window: a panel asked for later may try again
         MSG message;
         while (panel.m_hwnd && ::GetMessageW(&message, nullptr, 0, 0) > 0) {
             if (::IsDialogMessageW(panel.m_hwnd, &message)) continue;
@@ -65,7 +71,6 @@ DWORD WINAPI CPrinterPanel::Run(void* feed) {
             ::DispatchMessageW(&message);
         }
     }
-    s_shown = false;
     ::FreeLibraryAndExitThread(ThisModule(), 0);
 }
 
@@ -127,14 +132,21 @@ LRESULT CPrinterPanel::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
             ::GetTextMetricsW(dc, &fixed);
             ::SelectObject(dc, m_font.get());
             ::GetTextMetricsW(dc, &text);
+            auto widthOf = [&](const wchar_t* longest) {
+                SIZE size{};
+                ::GetTextExtentPoint32W(dc, longest, static_cast<int>(std::wcslen(longest)), &size);
+                return static_cast<int>(size.cx);
+            };
+            const int labelWidth = widthOf(L"Ostatnia odpowiedź:") + 12;
+            const int checkWidth = widthOf(L"Otwarta pokrywa") + 28;
+            const int answerWidth = widthOf(L"-35 Otwarta pokrywa drukarki") + 8;
             ::ReleaseDC(m_hwnd, dc);
             const int line = text.tmHeight;
             const int row = line + 10;
             const int gap = 8;
             const int rollWidth = kRollColumns * fixed.tmAveCharWidth + ::GetSystemMetrics(SM_CXVSCROLL) + 6;
             const int right = gap + rollWidth + 2 * gap + 2 * gap;
-            const int labelWidth = 12 * text.tmAveCharWidth + 12;
-            const int valueWidth = 27 * text.tmAveCharWidth;
+            const int valueWidth = std::max<int>(30 * text.tmAveCharWidth, checkWidth + answerWidth - labelWidth);
             const int columnWidth = labelWidth + valueWidth + 2 * gap;
             auto at = [](int x, int y, int w, int h) { return RECT{x, y, x + w, y + h}; };
 
@@ -159,10 +171,9 @@ LRESULT CPrinterPanel::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
             y += gap;
             const int switchesTop = y;
             y += line + 6;
-            const int checkWidth = 17 * text.tmAveCharWidth;
             auto switchRow = [&](const wchar_t* label, int id, int code) {
                 Add(WC_BUTTONW, label, BS_AUTOCHECKBOX | WS_TABSTOP, id, at(right + gap, y, checkWidth, row - 4));
-                Add(WC_STATICW, (L"odpowiada: " + Answer(code)).c_str(), SS_LEFT | SS_NOPREFIX, -1,
+                Add(WC_STATICW, Answer(code).c_str(), SS_LEFT | SS_NOPREFIX, -1,
                     at(right + gap + checkWidth, y + 3, columnWidth - checkWidth - 2 * gap, line));
                 y += row;
             };
@@ -175,7 +186,7 @@ LRESULT CPrinterPanel::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
             Add(WC_STATICW, L"ms na wiersz", SS_LEFT, -1, at(right + gap + labelWidth + 7 * text.tmAveCharWidth + 6, y + 4, 11 * text.tmAveCharWidth, line));
             Add(WC_BUTTONW, L"Ustaw", BS_PUSHBUTTON | WS_TABSTOP, panel::kDelaySet, at(right + columnWidth - gap - buttonWidth, y - 1, buttonWidth, row));
             y += row + 6;
-            Add(WC_STATICW, L"Zegar drukarki:", SS_LEFT, -1, at(right + gap, y + 4, labelWidth, line));
+            Add(WC_STATICW, L"Ustaw zegar:", SS_LEFT, -1, at(right + gap, y + 4, labelWidth, line));
             const int dateWidth = 14 * text.tmAveCharWidth;
             Add(DATETIMEPICK_CLASSW, L"", DTS_SHORTDATEFORMAT | WS_TABSTOP, panel::kClockDate, at(right + gap + labelWidth, y, dateWidth, row - 2));
             Add(DATETIMEPICK_CLASSW, L"", DTS_TIMEFORMAT | DTS_UPDOWN | WS_TABSTOP, panel::kClockTime,
@@ -191,7 +202,7 @@ LRESULT CPrinterPanel::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
             const int noticesTop = y;
             Add(WC_STATICW, L"Komunikaty:", SS_LEFT, -1, at(right, y, columnWidth, line));
             y += line + 4;
-            Add(WC_EDITW, L"", ES_MULTILINE | ES_READONLY | WS_VSCROLL, panel::kNotices, at(right, y, columnWidth, 4 * line + 8));
+            Add(WC_EDITW, L"", ES_MULTILINE | ES_READONLY | ES_AUTOVSCROLL, panel::kNotices, at(right, y, columnWidth, 4 * line + 8));
             y += 4 * line + 8;
             (void)noticesTop;
 
@@ -226,11 +237,19 @@ LRESULT CPrinterPanel::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
             m_feed.Attach(m_hwnd);
             return 0;
         }
-        case CPanelFeed::kMessage:
-            TakeFeed();
+        case CPanelFeed::kMessage: {
+            const DWORD since = ::GetTickCount() - m_lastRefresh;
+            if (since >= kRefreshMs) TakeFeed();
+            else ::SetTimer(m_hwnd, kRefreshTimer, kRefreshMs - since, nullptr);
             return 0;
+        }
         case WM_TIMER:
-            ShowClock();
+            if (wParam == kRefreshTimer) {
+                ::KillTimer(m_hwnd, kRefreshTimer);
+                TakeFeed();
+            } else {
+                ShowClock();
+            }
             return 0;
         case WM_COMMAND:
             if (HIWORD(wParam) == BN_CLICKED) Command(LOWORD(wParam));
@@ -240,6 +259,7 @@ LRESULT CPrinterPanel::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
             return 0;
         case WM_DESTROY:
             m_feed.Detach();
+            s_shown = false;   // a panel asked for from now on is a new one
             ::KillTimer(m_hwnd, kClockTimer);
             ::PostQuitMessage(0);
             return 0;
@@ -249,6 +269,7 @@ LRESULT CPrinterPanel::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
 }
 
 void CPrinterPanel::TakeFeed() {
+    m_lastRefresh = ::GetTickCount();
     AddLines(m_feed.TakeLines());
     if (m_feed.TakeState(m_state)) {
         m_checked.clear();
@@ -278,11 +299,11 @@ void CPrinterPanel::ShowState() {
     SetText(item(panel::kCounters), L"paragony " + std::to_wstring(s.receipts) + L", raporty dobowe " + std::to_wstring(s.dailyReports));
     SetText(item(panel::kFreeRecords), L"wolnych rekordów " + std::to_wstring(s.freeRecords));
     std::wstring totals;
-    for (int i = 0; i < s.rateCount && i < 7; ++i) {
+    for (int i = 0; i < 7; ++i) {
         const auto index = static_cast<std::size_t>(i);
-        std::wstring rate = s.rates[index] == L"ZW" ? L"zw." : s.rates[index] + L"%";
+        std::wstring rate = i >= s.rateCount ? L"--" : s.rates[index] == L"ZW" ? L"zw." : s.rates[index] + L"%";
         std::wstring left = std::wstring(1, static_cast<wchar_t>(L'A' + i)) + L"  " + rate;
-        const std::wstring& total = s.totals[index];
+        const std::wstring total = i < s.rateCount ? s.totals[index] : L"";
         totals += left + std::wstring(left.size() + total.size() < 22 ? 22 - left.size() - total.size() : 1, L' ') + total + L"\r\n";
     }
     SetText(item(panel::kTotals), totals);

@@ -37,6 +37,7 @@ private:
     fw::CGdiObject m_font;    // the dialogs' font
     fw::CGdiObject m_fixed;   // the roll's: fixed pitch, so that 40 columns stand as on paper
     int m_rollLinesShown = 0;
+    DWORD m_lastRefresh = 0;   // when the feed was last taken
     PanelState m_state;
     std::vector<std::wstring> m_checked;   // the panel's own check of the ini after it wrote it
 };
