@@ -3,13 +3,13 @@
 #include <string>
 #include <string_view>
 
-#include "CashRegister.h"
-#include "MemoryReader.h"
-#include "PaperRoll.h"
-#include "PrinterLink.h"
-#include "Printouts.h"
-#include "ShiftReportRequest.h"
-#include "StatusRecords.h"
+#include "rules/CashRegister.h"
+#include "printouts/MemoryReader.h"
+#include "printouts/PaperRoll.h"
+#include "line/PrinterLink.h"
+#include "printouts/Printouts.h"
+#include "requests/ShiftReportRequest.h"
+#include "printouts/StatusRecords.h"
 #include "panel/PanelFeed.h"
 
 // The virtual fiscal printer behind the exports. Each command comes decoded; the printer sends

@@ -1,6 +1,6 @@
 #include <vector>
 
-#include "Configuration.h"
+#include "line/Configuration.h"
 #include "PrinterFixture.h"
 
 namespace {

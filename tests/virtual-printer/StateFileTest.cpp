@@ -1,5 +1,5 @@
 #include "PrinterFixture.h"
-#include "StateFile.h"
+#include "state/StateFile.h"
 
 class StateFileTest : public PrinterFixture {
 protected:

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "Configuration.h"
+#include "line/Configuration.h"
 
 // What the panel shows of the printer, taken after each command: the panel never reads the
 // printer itself, so that a slow printout never holds the panel up, nor the panel the printer.

@@ -6,8 +6,8 @@
 #include <atomic>
 #include <cwchar>
 
-#include "DateTime.h"
-#include "ErrorCodes.h"
+#include "rules/DateTime.h"
+#include "rules/ErrorCodes.h"
 #include "panel/PanelIds.h"
 
 namespace {
