@@ -15,6 +15,7 @@ struct TraceEntry {
     std::vector<TraceNode> arguments;
     std::vector<TraceNode> writtenBack;
     bool forwarded = false;
+    bool returned = true;           // false: the process died while the call was in the real library
     int result = 0;
     double microseconds = 0;        // time spent in the real library
     std::string failure;            // why the call was not forwarded

@@ -162,6 +162,10 @@ void JsonNode(std::string& out, const TraceNode& node) {
 }
 
 void Outcome(std::string& out, const TraceEntry& entry) {
+    if (!entry.returned) {
+        out += "did not return: the process ended during the call";
+        return;
+    }
     if (!entry.traced && entry.forwarded) {
         out += "forwarded untouched (arguments unknown)";
         return;
@@ -201,16 +205,18 @@ std::string CTraceFormat::Json(const TraceEntry& entry) {
     JsonString(out, entry.function);
     out.append(",\"traced\":").append(entry.traced ? "true" : "false");
     out.append(",\"forwarded\":").append(entry.forwarded ? "true" : "false");
+    // A call that never came back has no result and nothing written back to compare with.
+    if (!entry.returned) out += ",\"returned\":false";
     if (entry.traced) {
         out += ",\"arguments\":";
         JsonFields(out, entry.arguments);
-        if (entry.forwarded) {
+        if (entry.forwarded && entry.returned) {
             out += ",\"writtenBack\":";
             JsonFields(out, entry.writtenBack);
         }
     }
-    if (entry.traced || !entry.forwarded) out.append(",\"result\":").append(std::to_string(entry.result));
-    if (entry.traced && entry.forwarded) {
+    if (entry.returned && (entry.traced || !entry.forwarded)) out.append(",\"result\":").append(std::to_string(entry.result));
+    if (entry.returned && entry.traced && entry.forwarded) {
         out += ",\"durationUs\":";
         Microseconds(out, entry.microseconds);
     }

@@ -1,25 +1,10 @@
 #include "TraceLog.h"
 
-#include "LibraryThread.h"
+#include "AtDeath.h"
 #include "TraceFormat.h"
 #include "device/Cp1250.h"
 
 namespace {
-
-// How long the writer thread stays without work before it ends and lets the tracer go.
-constexpr DWORD kWriterIdleMilliseconds = 300;
-
-fw::CHandle OpenForAppending(const std::wstring& path) {
-    // Shared for reading and writing, so that the logs can be watched while the program runs.
-    return fw::CHandle(::CreateFileW(path.c_str(), FILE_APPEND_DATA, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
-                                     nullptr, OPEN_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr));
-}
-
-void Append(const fw::CHandle& file, const std::string& text) {
-    if (!file || text.empty()) return;
-    DWORD written = 0;
-    ::WriteFile(file.get(), text.data(), static_cast<DWORD>(text.size()), &written, nullptr);
-}
 
 // The snooper reads mailslot messages as Windows-1250.
 std::string Cp1250FromUtf8(const std::string& utf8) {
@@ -40,7 +25,8 @@ std::string JsonEscaped(const std::string& text) {
 
 }  // namespace
 
-CTraceLog::CTraceLog(const std::wstring& folder, bool mailslot, bool writeThrough) : m_writeThrough(writeThrough) {
+CTraceLog::CTraceLog(const std::wstring& folder, bool mailslot, bool writeThrough)
+    : m_writeThrough(writeThrough), m_fileLock(::CreateMutexW(nullptr, FALSE, nullptr)) {
     Open(folder);
     if (!m_text || !m_json) {
         // A program's own folder is often not writable for its users: the logs go to the temporary folder.
@@ -55,18 +41,38 @@ CTraceLog::CTraceLog(const std::wstring& folder, bool mailslot, bool writeThroug
 void CTraceLog::Open(const std::wstring& folder) {
     m_folder = folder;
     ::CreateDirectoryW(folder.c_str(), nullptr);
-    m_text = OpenForAppending(folder + L"\\" + kTextName);
-    m_json = OpenForAppending(folder + L"\\" + kJsonName);
+    m_text.Open(folder + L"\\" + kTextName);
+    m_json.Open(folder + L"\\" + kJsonName);
 }
 
-// The writer thread holds a reference to the tracer, so it has ended before this runs.
-CTraceLog::~CTraceLog() { Flush(); }
+// The caller's FreeLibrary runs this under the loader lock: the threads are ended the way that
+// allows (CLibraryThread), and the rest is written here.
+CTraceLog::~CTraceLog() {
+    m_mailslot.reset();
+    m_writer.Stop();
+    WriteQueued();
+}
 
 void CTraceLog::Write(const TraceEntry& entry) {
     Queue(CTraceFormat::Text(entry), CTraceFormat::Json(entry));
     if (m_mailslot) m_mailslot->Post(Cp1250FromUtf8(CTraceFormat::Line(entry)));
+    if (m_writeThrough) {
+        WriteQueued();
+        return;
+    }
+    ::AcquireSRWLockExclusive(&m_queueLock);
+    const bool start = !m_writerStarted;
+    m_writerStarted = true;
+    ::ReleaseSRWLockExclusive(&m_queueLock);
+    if (start && !m_writer.Start([](void* self) { static_cast<CTraceLog*>(self)->RunWriter(); }, this)) {
+        // Without a thread every entry is written at once, as with write-through.
+        m_writeThrough = true;
+        WriteQueued();
+    }
 }
 
+// Written at once, by the caller's thread, before any writer thread exists: the logs say that
+// the tracer started however soon the process ends.
 void CTraceLog::Note(const std::string& text) {
     SYSTEMTIME now{};
     ::GetLocalTime(&now);
@@ -75,64 +81,51 @@ void CTraceLog::Note(const std::string& text) {
     std::snprintf(time, sizeof time, "%02u:%02u:%02u.%03u", now.wHour, now.wMinute, now.wSecond, now.wMilliseconds);
     Queue(std::string(date) + " " + time + "  tracer: " + text + "\n",
           "{\"time\":\"" + std::string(date) + "T" + time + "\",\"tracer\":\"" + JsonEscaped(text) + "\"}\n");
+    WriteQueued();
 }
 
-void CTraceLog::Queue(const std::string& text, const std::string& json) {
-    ::AcquireSRWLockExclusive(&m_queueLock);
+bool CTraceLog::Queue(const std::string& text, const std::string& json, bool atDeath) {
+    if (!atDeath) {
+        ::AcquireSRWLockExclusive(&m_queueLock);
+    } else if (!AcquireAtDeath(m_queueLock)) {
+        return false;
+    }
     m_queuedText += text;
     m_queuedJson += json;
-    const bool startWriter = !m_writeThrough && !m_writerRunning;
-    if (startWriter) m_writerRunning = true;
     ::ReleaseSRWLockExclusive(&m_queueLock);
-    if (m_writeThrough) Flush();
-    if (startWriter) StartWriter();
+    return true;
 }
 
-void CTraceLog::Flush(bool mayWait) {
-    std::string text, json;
-    if (mayWait) {
-        ::AcquireSRWLockExclusive(&m_fileLock);
-        ::AcquireSRWLockExclusive(&m_queueLock);
-    } else if (!::TryAcquireSRWLockExclusive(&m_fileLock)) {
-        return;
-    } else if (!::TryAcquireSRWLockExclusive(&m_queueLock)) {
-        ::ReleaseSRWLockExclusive(&m_fileLock);
-        return;
+// The queue goes straight into the files' own buffers, never into a local: a writer ended in
+// the middle leaves it where the exit path finds it.
+void CTraceLog::WriteQueued(bool atDeath) {
+    const DWORD locked = ::WaitForSingleObject(m_fileLock.get(), atDeath ? 1000 : INFINITE);
+    if (locked != WAIT_OBJECT_0 && locked != WAIT_ABANDONED) return;
+    // Left by a writer that the system ended during its write (process exit), or by this very
+    // thread, when it crashed there.
+    m_text.FinishAfterDeath();
+    m_json.FinishAfterDeath();
+    if (atDeath ? AcquireAtDeath(m_queueLock) : (::AcquireSRWLockExclusive(&m_queueLock), true)) {
+        m_text.Next().swap(m_queuedText);
+        m_json.Next().swap(m_queuedJson);
+        ::ReleaseSRWLockExclusive(&m_queueLock);
+        m_text.WriteNext();
+        m_json.WriteNext();
     }
-    text.swap(m_queuedText);
-    json.swap(m_queuedJson);
-    ::ReleaseSRWLockExclusive(&m_queueLock);
-    Append(m_text, text);
-    Append(m_json, json);
-    ::ReleaseSRWLockExclusive(&m_fileLock);
+    ::ReleaseMutex(m_fileLock.get());
 }
 
-void CTraceLog::StartWriter() {
-    if (StartLibraryThread([](void* self) { static_cast<CTraceLog*>(self)->RunWriter(); }, this)) return;
-    // Without a thread the entries are written at once, as with write-through.
-    ::AcquireSRWLockExclusive(&m_queueLock);
-    m_writerRunning = false;
-    ::ReleaseSRWLockExclusive(&m_queueLock);
-    Flush();
+void CTraceLog::WriteAtDeath(const std::vector<TraceEntry>& notReturned) {
+    for (const TraceEntry& entry : notReturned) {
+        if (!Queue(CTraceFormat::Text(entry), CTraceFormat::Json(entry), true)) break;
+    }
+    WriteQueued(true);
 }
 
 void CTraceLog::RunWriter() {
-    DWORD idle = 0;
     for (;;) {
-        ::Sleep(kWriteMilliseconds);
-        ::AcquireSRWLockExclusive(&m_queueLock);
-        const bool empty = m_queuedText.empty() && m_queuedJson.empty();
-        if (empty && idle >= kWriterIdleMilliseconds) {
-            m_writerRunning = false;
-            ::ReleaseSRWLockExclusive(&m_queueLock);
-            return;
-        }
-        ::ReleaseSRWLockExclusive(&m_queueLock);
-        if (empty) {
-            idle += kWriteMilliseconds;
-            continue;
-        }
-        idle = 0;
-        Flush();
+        const bool stop = ::WaitForSingleObject(m_writer.StopRequested(), kWriteMilliseconds) == WAIT_OBJECT_0;
+        WriteQueued();
+        if (stop) return;
     }
 }

@@ -3,16 +3,20 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
-#include "MailslotWriter.h"
+#include "LogFile.h"
 #include "TraceEntry.h"
+#include "device/LibraryThread.h"
+#include "device/MailslotWriter.h"
 #include "framework/UniqueHandle.h"
 
 // The two log files (readable text and JSON lines, both UTF-8) and, when switched on, the
 // sequence mailslot. A file write costs more than the call being traced, so the caller only
-// formats its entry and queues it; a thread of the log writes the queue every few
-// milliseconds, and whatever is left is written when the tracer is unloaded or the process
-// ends. With write-through on, each entry is written before the call returns.
+// formats its entry and queues it; a thread of the log, from the first entry to the unload,
+// writes the queue every few milliseconds. What is left is written at the unload, at process
+// exit and when the process dies of an unhandled exception. With write-through on, each entry
+// is written before the call returns.
 class CTraceLog {
 public:
     static constexpr wchar_t kTextName[] = L"CallTrace.log";
@@ -20,6 +24,7 @@ public:
     static constexpr DWORD kWriteMilliseconds = 20;
 
     CTraceLog(const std::wstring& folder, bool mailslot, bool writeThrough);
+    // At an unload by FreeLibrary: ends the threads and writes what is left.
     ~CTraceLog();
     CTraceLog(const CTraceLog&) = delete;
     CTraceLog& operator=(const CTraceLog&) = delete;
@@ -27,16 +32,17 @@ public:
     // Where the logs are: the folder asked for, or the temporary folder when that cannot be written.
     const std::wstring& Folder() const { return m_folder; }
     void Write(const TraceEntry& entry);
-    // A line about the tracer itself (start, the real library it found).
+    // A line about the tracer itself (start, the real library it found), written at once.
     void Note(const std::string& text);
-    // Writes what is queued. At process exit the writer thread may have died holding the queue:
-    // then `mayWait` is false and a held queue is left alone.
-    void Flush(bool mayWait = true);
+    // When the process dies: logs `notReturned` and writes everything queued, without waiting
+    // for locks that a thread the system has ended (or the crashed thread) may hold forever.
+    void WriteAtDeath(const std::vector<TraceEntry>& notReturned);
 
 private:
     void Open(const std::wstring& folder);
-    void Queue(const std::string& text, const std::string& json);
-    void StartWriter();
+    // False when the queue's lock stayed held (at death only).
+    bool Queue(const std::string& text, const std::string& json, bool atDeath = false);
+    void WriteQueued(bool atDeath = false);
     void RunWriter();
 
     bool m_writeThrough;
@@ -44,9 +50,12 @@ private:
     SRWLOCK m_queueLock = SRWLOCK_INIT;
     std::string m_queuedText;
     std::string m_queuedJson;
-    bool m_writerRunning = false;
-    SRWLOCK m_fileLock = SRWLOCK_INIT;   // keeps the entries of two flushes in order
-    fw::CHandle m_text;
-    fw::CHandle m_json;
+    bool m_writerStarted = false;
+    // A kernel mutex, not a lock of the process: when the system ends the writer thread in the
+    // middle of a write, the exit path learns it (abandoned) instead of waiting forever.
+    fw::CHandle m_fileLock;
+    CLogFile m_text;
+    CLogFile m_json;
     std::unique_ptr<CMailslotWriter> m_mailslot;
+    CLibraryThread m_writer;
 };

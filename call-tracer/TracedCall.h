@@ -20,20 +20,25 @@ public:
 
     template <auto Entry, class... Args>
     int Forward(Args... args) {
-        CRealLibrary& library = CTracer::Instance().Library();
+        CTracer& tracer = CTracer::Instance();
+        CRealLibrary& library = tracer.Library();
         const auto function = library.Table().*Entry;
         if (function == nullptr) {
             m_entry.failure = library.Unavailable(m_entry.function);
             m_entry.result = library.UnavailableResult();
             return m_entry.result;
         }
+        // Out until it returns: logged as not returned if the process dies meanwhile.
+        m_entry.forwarded = true;
+        const auto out = tracer.CallsOut().Add(std::move(m_entry));
         LARGE_INTEGER start, end;
         ::QueryPerformanceCounter(&start);
         ::SetLastError(m_callerError);
-        m_entry.result = function(args...);
+        const int result = function(args...);
         m_callerError = ::GetLastError();
         ::QueryPerformanceCounter(&end);
-        m_entry.forwarded = true;
+        m_entry = tracer.CallsOut().Take(out);
+        m_entry.result = result;
         m_decoder.ForgetMemory();
         m_entry.microseconds = Microseconds(end.QuadPart - start.QuadPart);
         return m_entry.result;

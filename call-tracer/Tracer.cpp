@@ -1,5 +1,7 @@
 #include "Tracer.h"
 
+#include <utility>
+
 #include "TracerErrors.h"
 #include "TracerSettings.h"
 
@@ -52,6 +54,25 @@ CTracer::CTracer() {
     std::string note = "started in process " + std::to_string(::GetCurrentProcessId()) + "; " + m_library->Summary();
     if (m_log->Folder() != settings.logFolder) note += "; the log folder of the ini could not be written";
     m_log->Note(note);
+    m_previousFilter = ::SetUnhandledExceptionFilter(&OnUnhandledException);
+}
+
+// The real library goes first, so that it is gone by the time the caller's FreeLibrary returns.
+CTracer::~CTracer() {
+    // Put back only while ours is the filter in force: one set after it may call it still.
+    const LPTOP_LEVEL_EXCEPTION_FILTER current = ::SetUnhandledExceptionFilter(m_previousFilter);
+    if (current != &OnUnhandledException) ::SetUnhandledExceptionFilter(current);
+    m_library.reset();
+    m_log.reset();
+}
+
+// The process is about to die: the calls still out are logged before the filter that was in
+// force decides (it may end the process at once).
+LONG WINAPI CTracer::OnUnhandledException(EXCEPTION_POINTERS* exception) {
+    CTracer* const tracer = g_tracer;
+    if (tracer == nullptr) return EXCEPTION_CONTINUE_SEARCH;
+    tracer->Log().WriteAtDeath(tracer->CallsOut().TakeAll());
+    return tracer->m_previousFilter ? tracer->m_previousFilter(exception) : EXCEPTION_CONTINUE_SEARCH;
 }
 
 BOOL CALLBACK CTracer::Create(INIT_ONCE*, void*, void**) {
@@ -64,11 +85,10 @@ CTracer& CTracer::Instance() {
     return *g_tracer;
 }
 
-void CTracer::FlushAtExit() {
-    if (g_tracer) g_tracer->Log().Flush(false);
+void CTracer::WriteAtExit() {
+    if (g_tracer) g_tracer->Log().WriteAtDeath(g_tracer->CallsOut().TakeAll());
 }
 
 void CTracer::Shutdown() {
-    delete g_tracer;
-    g_tracer = nullptr;
+    delete std::exchange(g_tracer, nullptr);
 }

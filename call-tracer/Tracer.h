@@ -3,6 +3,7 @@
 
 #include <memory>
 
+#include "OutstandingCalls.h"
 #include "RealLibrary.h"
 #include "TraceLog.h"
 
@@ -11,19 +12,25 @@
 class CTracer {
 public:
     static CTracer& Instance();
-    // At an unload by FreeLibrary: frees the real library and closes the logs. Not at process
-    // exit, where the system tears everything down itself.
+    // At an unload by FreeLibrary: unloads the real library, then ends the tracer's threads
+    // and writes the rest of the logs. Not at process exit, where the system tears everything
+    // down itself.
     static void Shutdown();
-    // At process exit: writes the log entries still queued; nothing else.
-    static void FlushAtExit();
+    // At process exit: logs the calls still out and writes what is queued; nothing else.
+    static void WriteAtExit();
 
     CRealLibrary& Library() { return *m_library; }
     CTraceLog& Log() { return *m_log; }
+    COutstandingCalls& CallsOut() { return m_callsOut; }
 
 private:
     CTracer();
+    ~CTracer();
     static BOOL CALLBACK Create(INIT_ONCE*, void*, void**);
+    static LONG WINAPI OnUnhandledException(EXCEPTION_POINTERS* exception);
 
+    COutstandingCalls m_callsOut;
     std::unique_ptr<CTraceLog> m_log;
     std::unique_ptr<CRealLibrary> m_library;
+    LPTOP_LEVEL_EXCEPTION_FILTER m_previousFilter = nullptr;
 };

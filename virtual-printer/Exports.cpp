@@ -43,7 +43,7 @@ UNSUPPORTED_EXPORT(Port_LoggingStop)
 // operator has closed it.
 EXPORT ErrorMessage(const char* title, int code) {
     const std::wstring text = Printer().RefusalText(code);
-    const std::wstring caption = title == nullptr ? std::wstring() : FromCp1250(title);
+    const std::wstring caption = FromCp1250Pointer(title);
     ::MessageBoxW(::GetActiveWindow(), text.c_str(), caption.c_str(), MB_OK | MB_ICONERROR);
     return vp::kOk;
 }

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "device/DeviceFunctionTable.h"
+#include "device/SequenceMailslot.h"
 
 namespace {
 
@@ -78,7 +79,7 @@ int main(int argc, char** argv) {
     std::printf("default sales: %d in %.1f ms, %.3f ms per sale (start, line, end; state saved each time), %d failures\n",
                 kSales, sales, sales / kSales, failures);
 
-    HANDLE slot = ::CreateMailslotW(L"\\\\.\\mailslot\\BrSL_MailSlot", 0, 0, nullptr);
+    HANDLE slot = ::CreateMailslotW(kMailslotName, 0, 0, nullptr);
     constexpr int kCalls = 10000;
     LBSENDCK_PARAMS clock{};
     start = std::chrono::steady_clock::now();

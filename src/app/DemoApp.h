@@ -7,6 +7,7 @@
 
 #include "device/DeviceFunctionTable.h"
 #include "device/DeviceSession.h"
+#include "device/SequenceMailslot.h"
 #include "framework/Application.h"
 #include "framework/UniqueHandle.h"
 #include "settings/ConnectionValues.h"
@@ -25,7 +26,6 @@ class CLBDEPdialog;
 class CSnooperDialog;
 
 inline constexpr wchar_t kDeviceLibraryName[] = L"BrivantServiceLibrary.dll";
-inline constexpr wchar_t kMailslotName[] = L"\\\\.\\mailslot\\BrSL_MailSlot";
 inline constexpr wchar_t kSettingsSection[] = L"Communication port settings";
 
 // The application object: owns everything that lives for the whole run.

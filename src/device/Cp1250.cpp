@@ -26,6 +26,8 @@ std::wstring FromCp1250(std::string_view text) {
     return result;
 }
 
+std::wstring FromCp1250Pointer(const char* text) { return text ? FromCp1250(text) : std::wstring(); }
+
 const char* StoreCp1250(std::string& storage, std::wstring_view text) {
     storage = ToCp1250(text);
     return storage.c_str();

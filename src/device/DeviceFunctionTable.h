@@ -42,61 +42,73 @@ using LBFSTRQ27Fn = int(__cdecl*)(LBFSTRQ27_PARAMS* record, std::uint8_t* record
 using UncalledFn = int(__cdecl*)();
 }  // namespace device
 
+// The 53 functions of the library, one line each, in binding order. CALLED(index, name, type,
+// argument names...) for the 31 the program calls, whose arguments are known;
+// UNCALLED(index, name) for the 22 that are bound and never called. Expand it with two macros
+// of those shapes; the index is a plain number, for code that needs it spelled (assembly).
+#define BRIVANT_DEVICE_FUNCTIONS(CALLED, UNCALLED)                                     \
+    CALLED(0, Port_Open, PortOpenFn, "portName", "baudRate")                          \
+    UNCALLED(1, Port_SetBaudRate)                                                     \
+    CALLED(2, Port_Close, NoArgumentFn)                                               \
+    CALLED(3, Port_LoggingStart, FileNameFn, "fileName")                              \
+    UNCALLED(4, Port_LoggingStop)                                                     \
+    CALLED(5, ErrorMessage, ErrorMessageFn, "title", "code")                          \
+    UNCALLED(6, GetDeviceError)                                                       \
+    UNCALLED(7, Send_ACK)                                                             \
+    UNCALLED(8, Send_NACK)                                                            \
+    CALLED(9, GetStatus_CashRegister, CashRegisterStatusFn, "status")                 \
+    UNCALLED(10, GetStatus_Printer)                                                   \
+    UNCALLED(11, LBSETCK)                                                             \
+    UNCALLED(12, LBDSP)                                                               \
+    CALLED(13, LBSETPTU, LBSETPTUFn, "params")                                        \
+    CALLED(14, LBSETHDR, LBSETHDRFn, "header", "registerNo", "cashier")               \
+    UNCALLED(15, LBFEED)                                                              \
+    CALLED(16, LBSERM, LBSERMFn, "mode")                                              \
+    CALLED(17, LBTRSHDR, LBTRSHDRFn, "lineCount")                                     \
+    CALLED(18, LBTRSLN, LBTRSLNFn, "params")                                          \
+    CALLED(19, O_LBTRSLN, LBTRSLNFn, "params")                                        \
+    CALLED(20, LBDEP_P, LBDEPFn, "params")                                            \
+    CALLED(21, LBDEPSTR_P, LBDEPFn, "params")                                         \
+    CALLED(22, LBDEP_M, LBDEPFn, "params")                                            \
+    CALLED(23, LBDEPSTR_M, LBDEPFn, "params")                                         \
+    CALLED(24, LBTREXITCAN, LBTREXITCANFn, "registerNo", "cashier")                   \
+    CALLED(25, O_LBTREXIT, NoArgumentFn)                                              \
+    CALLED(26, O_LBTRXEND, O_LBTRXENDFn, "params")                                    \
+    UNCALLED(27, LBTRFORMPLAT)                                                        \
+    CALLED(28, LBTRXEND1, LBTRXEND1Fn, "params")                                      \
+    CALLED(29, LBCSHREP2, LBCSHREP2Fn, "params")                                      \
+    UNCALLED(30, LBTRSCARD)                                                           \
+    UNCALLED(31, LBSTOCARD)                                                           \
+    UNCALLED(32, LBINCCSH)                                                            \
+    UNCALLED(33, LBDECCSH)                                                            \
+    UNCALLED(34, LBCSHSTS)                                                            \
+    CALLED(35, LBCSHREP, LBCSHREPFn, "params")                                        \
+    UNCALLED(36, LBLOGIN)                                                             \
+    UNCALLED(37, LBLOGOUT)                                                            \
+    CALLED(38, LBFSKREP_D, LBFSKREP_DFn, "params")                                    \
+    CALLED(39, LBFSKREP_R, LBFSKREP_RFn, "params")                                    \
+    CALLED(40, LBDAYREP, LBDAYREPFn, "params")                                        \
+    UNCALLED(41, LBDBREPRS)                                                           \
+    CALLED(42, LBSENDCK, LBSENDCKFn, "clock")                                         \
+    CALLED(43, LBFSTRQ, LBFSTRQFn, "status")                                          \
+    CALLED(44, O_LBFSTRQ, O_LBFSTRQFn, "byte", "status")                              \
+    UNCALLED(45, LBERNRQ)                                                             \
+    UNCALLED(46, LBIDRQ)                                                              \
+    UNCALLED(47, LBSNDMD)                                                             \
+    UNCALLED(48, LBCASREP)                                                            \
+    CALLED(49, LBFSTRQ24, LBFSTRQ24Fn, "summary")                                     \
+    CALLED(50, LBFSTRQ25, LBFSTRQ25Fn, "from")                                        \
+    CALLED(51, LBFSTRQ26, LBFSTRQ26Fn, "recordNumber")                                \
+    CALLED(52, LBFSTRQ27, LBFSTRQ27Fn, "record", "recordType")
+
+#define BRIVANT_TABLE_CALLED(index, name, type, ...) device::type name = nullptr;
+#define BRIVANT_TABLE_UNCALLED(index, name) device::UncalledFn name = nullptr;
+// One entry per export, named after it; each starts null and is set when its name is found.
 struct DeviceFunctionTable {
-    device::PortOpenFn Port_Open = nullptr;
-    device::UncalledFn Port_SetBaudRate = nullptr;
-    device::NoArgumentFn Port_Close = nullptr;
-    device::FileNameFn Port_LoggingStart = nullptr;
-    device::UncalledFn Port_LoggingStop = nullptr;
-    device::ErrorMessageFn ErrorMessage = nullptr;
-    device::UncalledFn GetDeviceError = nullptr;
-    device::UncalledFn Send_ACK = nullptr;
-    device::UncalledFn Send_NACK = nullptr;
-    device::CashRegisterStatusFn GetStatus_CashRegister = nullptr;
-    device::UncalledFn GetStatus_Printer = nullptr;
-    device::UncalledFn LBSETCK = nullptr;
-    device::UncalledFn LBDSP = nullptr;
-    device::LBSETPTUFn LBSETPTU = nullptr;
-    device::LBSETHDRFn LBSETHDR = nullptr;
-    device::UncalledFn LBFEED = nullptr;
-    device::LBSERMFn LBSERM = nullptr;
-    device::LBTRSHDRFn LBTRSHDR = nullptr;
-    device::LBTRSLNFn LBTRSLN = nullptr;
-    device::LBTRSLNFn O_LBTRSLN = nullptr;
-    device::LBDEPFn LBDEP_P = nullptr;
-    device::LBDEPFn LBDEPSTR_P = nullptr;
-    device::LBDEPFn LBDEP_M = nullptr;
-    device::LBDEPFn LBDEPSTR_M = nullptr;
-    device::LBTREXITCANFn LBTREXITCAN = nullptr;
-    device::NoArgumentFn O_LBTREXIT = nullptr;
-    device::O_LBTRXENDFn O_LBTRXEND = nullptr;
-    device::UncalledFn LBTRFORMPLAT = nullptr;
-    device::LBTRXEND1Fn LBTRXEND1 = nullptr;
-    device::LBCSHREP2Fn LBCSHREP2 = nullptr;
-    device::UncalledFn LBTRSCARD = nullptr;
-    device::UncalledFn LBSTOCARD = nullptr;
-    device::UncalledFn LBINCCSH = nullptr;
-    device::UncalledFn LBDECCSH = nullptr;
-    device::UncalledFn LBCSHSTS = nullptr;
-    device::LBCSHREPFn LBCSHREP = nullptr;
-    device::UncalledFn LBLOGIN = nullptr;
-    device::UncalledFn LBLOGOUT = nullptr;
-    device::LBFSKREP_DFn LBFSKREP_D = nullptr;
-    device::LBFSKREP_RFn LBFSKREP_R = nullptr;
-    device::LBDAYREPFn LBDAYREP = nullptr;
-    device::UncalledFn LBDBREPRS = nullptr;
-    device::LBSENDCKFn LBSENDCK = nullptr;
-    device::LBFSTRQFn LBFSTRQ = nullptr;
-    device::O_LBFSTRQFn O_LBFSTRQ = nullptr;
-    device::UncalledFn LBERNRQ = nullptr;
-    device::UncalledFn LBIDRQ = nullptr;
-    device::UncalledFn LBSNDMD = nullptr;
-    device::UncalledFn LBCASREP = nullptr;
-    device::LBFSTRQ24Fn LBFSTRQ24 = nullptr;
-    device::LBFSTRQ25Fn LBFSTRQ25 = nullptr;
-    device::LBFSTRQ26Fn LBFSTRQ26 = nullptr;
-    device::LBFSTRQ27Fn LBFSTRQ27 = nullptr;
+    BRIVANT_DEVICE_FUNCTIONS(BRIVANT_TABLE_CALLED, BRIVANT_TABLE_UNCALLED)
 };
+#undef BRIVANT_TABLE_CALLED
+#undef BRIVANT_TABLE_UNCALLED
 
 // One export: its exact name and how its address is stored into the table.
 struct DeviceExport {

@@ -5,6 +5,8 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "device/RateLetters.h"
+
 #ifdef _WIN64
 inline constexpr std::size_t kPointerGrowth = 4;
 #else
@@ -51,9 +53,9 @@ struct LBFSTRQ_PARAMS {
     std::uint8_t lastRecordYear;
     std::uint8_t lastRecordMonth;
     std::uint8_t lastRecordDay;
-    const char* rateText[7];
+    const char* rateText[device::kRateLetterCount];
     std::int32_t receipts;
-    const char* totalizerText[7];
+    const char* totalizerText[device::kRateLetterCount];
     const char* cash;
     const char* uniqueNumber;
 };
@@ -70,9 +72,9 @@ struct O_LBFSTRQ_PARAMS {
     std::uint8_t lastRecordYear;
     std::uint8_t lastRecordMonth;
     std::uint8_t lastRecordDay;
-    const char* rateText[7];
+    const char* rateText[device::kRateLetterCount];
     std::int32_t receipts;
-    const char* totalizerText[7];
+    const char* totalizerText[device::kRateLetterCount];
     const char* cash;
     const char* uniqueNumber;
 };
@@ -84,7 +86,7 @@ struct LBSETPTU_PARAMS {
     std::uint8_t year;
     std::uint8_t month;
     std::uint8_t day;
-    LB_VALUE* rates;         // seven entries, A first; null text beyond count
+    LB_VALUE* rates;         // one entry per rate letter, A first; null text beyond count
     const char* registerNo;
     const char* cashier;
 };
@@ -291,7 +293,7 @@ struct LBFSTRQ24_PARAMS {
     std::int32_t dailyRecords;
     std::int32_t freeRecords;
     std::int32_t blockedGoods;
-    const char* receiptText[7];
+    const char* receiptText[device::kRateLetterCount];
 };
 // Callers reserve more than the library fills.
 inline constexpr std::size_t kLBFSTRQ24_ReservedSize = RecordSize(48, 7);
@@ -326,8 +328,8 @@ struct LBFSTRQ27_PARAMS {
     std::int32_t databaseChanges;
     const char* cancellationTotal;
     union {
-        const char* totalizerText[7];  // daily report, rates A to G
-        const char* rateText[7];       // change of rates, the new rates A to G
+        const char* totalizerText[device::kRateLetterCount];  // daily report, rates A to G
+        const char* rateText[device::kRateLetterCount];       // change of rates, the new rates A to G
     };
 };
 // Callers reserve more than the library fills.

@@ -2,6 +2,7 @@
 #include <array>
 
 #include "device/DeviceSession.h"
+#include "device/RateLetters.h"
 #include "framework/Button.h"
 #include "framework/CountedRows.h"
 #include "framework/DatePicker.h"
@@ -17,7 +18,7 @@ public:
     static constexpr const wchar_t* kNewFailedText = L"new CLBSETPTUdialog failed !";
     static constexpr const wchar_t* kCreateFailedText = L"p_CLBSETPTUdialog->Create() failed !";
     static const fw::MessageMap<CLBSETPTUdialog> kMessages;
-    static constexpr int kRateCount = 7;
+    static constexpr int kRateCount = static_cast<int>(device::kRateLetterCount);
 
     explicit CLBSETPTUdialog(const CDeviceSession& session) noexcept : m_session(session) {}
 

@@ -9,7 +9,7 @@
 // stays in place until the next Build.
 class CVatRatesRecord {
 public:
-    static constexpr std::size_t kRateCount = 7;
+    static constexpr std::size_t kRateCount = device::kRateLetterCount;
 
     CVatRatesRecord() = default;
     CVatRatesRecord(const CVatRatesRecord&) = delete;

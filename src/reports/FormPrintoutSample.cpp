@@ -5,8 +5,8 @@
 
 #include "device/DeviceRecords.h"
 #include "device/DeviceSession.h"
+#include "device/PaymentKinds.h"
 #include "reports/ReportSample.h"
-#include "sale/PaymentKind.h"
 
 namespace {
 

@@ -4,6 +4,7 @@
 #include <iterator>
 
 #include "device/CenturyYear.h"
+#include "device/RateLetters.h"
 #include "framework/DataExchange.h"
 #include "resources/resource.h"
 #include "status/FiscalSummaryRecord.h"
@@ -11,14 +12,14 @@
 
 namespace {
 
-constexpr std::array<int, 7> kRateIds{IDC_LBFSTRQREP_RATE_A, IDC_LBFSTRQREP_RATE_B, IDC_LBFSTRQREP_RATE_C,
+constexpr std::array<int, device::kRateLetterCount> kRateIds{IDC_LBFSTRQREP_RATE_A, IDC_LBFSTRQREP_RATE_B, IDC_LBFSTRQREP_RATE_C,
                                       IDC_LBFSTRQREP_RATE_D, IDC_LBFSTRQREP_RATE_E, IDC_LBFSTRQREP_RATE_F,
                                       IDC_LBFSTRQREP_RATE_G};
-constexpr std::array<int, 7> kTotalizerIds{IDC_LBFSTRQREP_TOTALIZER_A, IDC_LBFSTRQREP_TOTALIZER_B,
+constexpr std::array<int, device::kRateLetterCount> kTotalizerIds{IDC_LBFSTRQREP_TOTALIZER_A, IDC_LBFSTRQREP_TOTALIZER_B,
                                            IDC_LBFSTRQREP_TOTALIZER_C, IDC_LBFSTRQREP_TOTALIZER_D,
                                            IDC_LBFSTRQREP_TOTALIZER_E, IDC_LBFSTRQREP_TOTALIZER_F,
                                            IDC_LBFSTRQREP_TOTALIZER_G};
-constexpr std::array<int, 7> kReceiptTextIds{IDC_LBFSTRQREP_RECEIPT_TEXT_A, IDC_LBFSTRQREP_RECEIPT_TEXT_B,
+constexpr std::array<int, device::kRateLetterCount> kReceiptTextIds{IDC_LBFSTRQREP_RECEIPT_TEXT_A, IDC_LBFSTRQREP_RECEIPT_TEXT_B,
                                              IDC_LBFSTRQREP_RECEIPT_TEXT_C, IDC_LBFSTRQREP_RECEIPT_TEXT_D,
                                              IDC_LBFSTRQREP_RECEIPT_TEXT_E, IDC_LBFSTRQREP_RECEIPT_TEXT_F,
                                              IDC_LBFSTRQREP_RECEIPT_TEXT_G};

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "device/DeviceSession.h"
+#include "device/RateLetters.h"
 #include "routing/CommandDialog.h"
 
 class CLongStatusRecord;
@@ -32,15 +33,15 @@ private:
     int m_bPrevSeqError = 0;
     int m_bTrf = 0;
 
-    std::array<std::wstring, 7> m_strRates;
-    std::array<std::wstring, 7> m_strTotalizers;
+    std::array<std::wstring, device::kRateLetterCount> m_strRates;
+    std::array<std::wstring, device::kRateLetterCount> m_strTotalizers;
     std::wstring m_strUniqueNumber;
     std::wstring m_strCash;
     std::wstring m_strReceipts;
     std::wstring m_strRamClears;
     std::wstring m_strLastRecord;
     std::wstring m_strFiscalization;
-    std::array<std::wstring, 7> m_strReceiptTexts;
+    std::array<std::wstring, device::kRateLetterCount> m_strReceiptTexts;
     std::wstring m_strDailyRecords;
     std::wstring m_strFreeRecords;
     std::wstring m_strBlockedGoods;

@@ -3,7 +3,7 @@
 #include <cwchar>
 #include <iterator>
 
-#include "status/LibraryText.h"
+#include "device/Cp1250.h"
 
 namespace {
 
@@ -26,7 +26,7 @@ std::vector<FiscalRecordNode> RateLeaves(const LBFSTRQ27_PARAMS& record, bool to
     std::vector<FiscalRecordNode> leaves;
     for (std::size_t letter = 0; letter < std::size(kRateLabels); ++letter) {
         const char* text = totalizers ? record.totalizerText[letter] : record.rateText[letter];
-        leaves.push_back(Leaf(kRateLabels[letter], LibraryText(text)));
+        leaves.push_back(Leaf(kRateLabels[letter], FromCp1250Pointer(text)));
     }
     return leaves;
 }
@@ -39,7 +39,7 @@ std::optional<FiscalRecordNode> NodeOfFiscalRecord(std::uint8_t recordType, cons
         FiscalRecordNode counters{L"Liczniki",
                                   {Leaf(L"Paragony: ", record.receipts), Leaf(L"Storno: ", record.cancellations),
                                    Leaf(L"Zmiany bazy: ", record.databaseChanges)}};
-        FiscalRecordNode totalizers{L"Totalizery", {Leaf(L"Storno: ", LibraryText(record.cancellationTotal))}};
+        FiscalRecordNode totalizers{L"Totalizery", {Leaf(L"Storno: ", FromCp1250Pointer(record.cancellationTotal))}};
         for (FiscalRecordNode& leaf : RateLeaves(record, true)) totalizers.children.push_back(std::move(leaf));
         return FiscalRecordNode{Title(record) + L"Raport dobowy", {std::move(counters), std::move(totalizers)}};
     }

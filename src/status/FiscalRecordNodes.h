@@ -5,13 +5,7 @@
 #include <vector>
 
 #include "device/DeviceRecords.h"
-
-// The kinds of fiscal memory record that LBFSTRQ27 reports in its type byte.
-inline constexpr std::uint8_t kDailyReportRecord = 10;
-inline constexpr std::uint8_t kRateChangeRecord = 11;
-inline constexpr std::uint8_t kRamClearRecord = 12;
-inline constexpr std::uint8_t kSalesAfterRamClearRecord = 13;
-inline constexpr std::uint8_t kEndOfRecords = 25;
+#include "device/FiscalRecordKinds.h"
 
 // A node of the fiscal memory tree with its children, in display order.
 struct FiscalRecordNode {

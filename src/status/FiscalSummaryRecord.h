@@ -3,6 +3,7 @@
 #include <string>
 
 #include "device/DeviceFunctionTable.h"
+#include "device/RateLetters.h"
 #include "device/ReservedRecord.h"
 
 // The fiscal memory summary as LBFSTRQ24 last left it, with its texts as copied after the last
@@ -13,9 +14,9 @@ public:
     int Read(device::LBFSTRQ24Fn read);
 
     const LBFSTRQ24_PARAMS& Fields() const noexcept { return m_record.params; }
-    const std::array<std::wstring, 7>& ReceiptTexts() const noexcept { return m_receiptTexts; }
+    const std::array<std::wstring, device::kRateLetterCount>& ReceiptTexts() const noexcept { return m_receiptTexts; }
 
 private:
     ReservedRecord<LBFSTRQ24_PARAMS, kLBFSTRQ24_ReservedSize> m_record{};
-    std::array<std::wstring, 7> m_receiptTexts;
+    std::array<std::wstring, device::kRateLetterCount> m_receiptTexts;
 };

@@ -1,6 +1,6 @@
 #include "status/LongStatusRecord.h"
 
-#include "status/LibraryText.h"
+#include "device/Cp1250.h"
 
 static_assert(sizeof(ReservedRecord<LBFSTRQ_PARAMS, kLBFSTRQ_ReservedSize>) == kLBFSTRQ_ReservedSize);
 
@@ -11,10 +11,10 @@ int CLongStatusRecord::Read(device::LBFSTRQFn read) {
     if (result != 0) return result;
     const LBFSTRQ_PARAMS& fields = m_record.params;
     for (std::size_t i = 0; i < m_rateTexts.size(); ++i) {
-        m_rateTexts[i] = LibraryText(fields.rateText[i]);
-        m_totalizerTexts[i] = LibraryText(fields.totalizerText[i]);
+        m_rateTexts[i] = FromCp1250Pointer(fields.rateText[i]);
+        m_totalizerTexts[i] = FromCp1250Pointer(fields.totalizerText[i]);
     }
-    m_cash = LibraryText(fields.cash);
-    m_uniqueNumber = LibraryText(fields.uniqueNumber);
+    m_cash = FromCp1250Pointer(fields.cash);
+    m_uniqueNumber = FromCp1250Pointer(fields.uniqueNumber);
     return result;
 }

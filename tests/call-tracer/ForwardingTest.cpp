@@ -6,6 +6,7 @@
 
 #include "TracerFolder.h"
 #include "device/DeviceFunctionTable.h"
+#include "device/SequenceMailslot.h"
 
 namespace {
 
@@ -140,7 +141,7 @@ TEST(TracerForwarding, AMissingExportFailsAloneAndTheOthersStillWork) {
 }
 
 TEST(TracerForwarding, WithTheMailslotSwitchEachCallAlsoGoesToTheSnooper) {
-    const HANDLE slot = ::CreateMailslotW(L"\\\\.\\mailslot\\BrSL_MailSlot", 0, 100, nullptr);
+    const HANDLE slot = ::CreateMailslotW(kMailslotName, 0, 100, nullptr);
     if (slot == INVALID_HANDLE_VALUE) GTEST_SKIP() << "another program holds the sequence mailslot";
     TracerFolder folder(L"mailslot");
     EXPECT_EQ(folder.Export<device::LBTRSHDRFn>("LBTRSHDR")(2), 117);

@@ -33,8 +33,11 @@ TracerFolder::TracerFolder(const std::wstring& name, bool load)
     if (load) m_tracer = ::LoadLibraryW((m_path + L"\\BrivantServiceLibrary.dll").c_str());
 }
 
-TracerFolder::~TracerFolder() {
+TracerFolder::~TracerFolder() { Unload(); }
+
+void TracerFolder::Unload() {
     if (m_tracer) ::FreeLibrary(m_tracer);
+    m_tracer = nullptr;
 }
 
 std::string TracerFolder::NewText() const {

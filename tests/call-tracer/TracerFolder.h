@@ -17,6 +17,8 @@ public:
     static std::wstring BinaryFolder();
     const std::wstring& Path() const { return m_path; }
     HMODULE Tracer() const { return m_tracer; }
+    // Frees the tracer now, as its caller's FreeLibrary would.
+    void Unload();
 
     template <class Function>
     Function Export(const char* name) const {

@@ -2,6 +2,7 @@
 #include <vector>
 
 #include "PrinterFixture.h"
+#include "device/SequenceMailslot.h"
 
 class SequenceTest : public PrinterFixture {
 protected:
@@ -11,7 +12,7 @@ protected:
         for (int tries = 0; tries < 500 && ::GetModuleHandleW(L"BrivantServiceLibrary.dll") != nullptr; ++tries) ::Sleep(10);
         // A writer still finishing the previous test may hold the name for a moment.
         for (int tries = 0; tries < 200 && m_slot == INVALID_HANDLE_VALUE; ++tries) {
-            m_slot = ::CreateMailslotW(L"\\\\.\\mailslot\\BrSL_MailSlot", 0, 0, nullptr);
+            m_slot = ::CreateMailslotW(kMailslotName, 0, 0, nullptr);
             if (m_slot == INVALID_HANDLE_VALUE) ::Sleep(10);
         }
         ASSERT_NE(m_slot, INVALID_HANDLE_VALUE);

@@ -4,11 +4,12 @@
 
 #include "line/Frame.h"
 #include "printouts/PaperRoll.h"
-#include "line/SequenceWriter.h"
+#include "device/Cp1250.h"
+#include "device/MailslotWriter.h"
 
 int CPrinterLink::Open(const char* portName, int baudRate, const std::wstring& home) {
     static constexpr int kBaudRates[] = {1200, 2400, 4800, 9600, 19200, 38400, 57600, 115200};
-    const std::wstring port = FromCaller(portName);
+    const std::wstring port = FromCp1250Pointer(portName);
     // Any serial port of the computer opens; the printer answers only on its own.
     unsigned number = 0;
     wchar_t tail = 0;
@@ -88,5 +89,12 @@ Refusal CPrinterLink::PrintingFault() const {
 
 void CPrinterLink::Sequence(bool toPrinter, const std::string& bytes) {
     m_log.Write(toPrinter, bytes);
-    CSequenceWriter::Instance().Post(bytes);
+    SequenceWriter().Post(bytes);
+}
+
+// Never destroyed: it outlives every printer object, and at process exit the system has ended
+// its thread already. An unload by FreeLibrary stops it (DllMain).
+CMailslotWriter& CPrinterLink::SequenceWriter() {
+    static CMailslotWriter* const writer = new CMailslotWriter();
+    return *writer;
 }

@@ -11,6 +11,8 @@
 #include "requests/RequestFields.h"
 #include "line/TrafficLog.h"
 
+class CMailslotWriter;
+
 // The serial line to the printer: whether the port is open and the printer answers there, and
 // each exchange of a request and its answer, logged and copied into the mailslot.
 class CPrinterLink {
@@ -35,6 +37,9 @@ public:
 
     // Sends the request, runs `command` when the printer can, and sends its answer.
     int Exchange(std::string_view name, const CRequestFields& fields, unsigned needs, bool receiptOpen, const Command& command);
+
+    // The writer that copies each sequence into the mailslot, shared by every printer object.
+    static CMailslotWriter& SequenceWriter();
 
     const Configuration& Config() const { return m_config; }
     // What keeps the printer from printing now: paper out, the cover open, or nothing.

@@ -14,8 +14,8 @@ struct PanelState {
     int receiptLines = 0;
     std::wstring receiptTotal;              // the lines so far
     int rateCount = 0;
-    std::array<std::wstring, 7> rates;      // "23.00", "ZW"
-    std::array<std::wstring, 7> totals;     // the day's totalizers
+    std::array<std::wstring, device::kRateLetterCount> rates;    // "23.00", "ZW"
+    std::array<std::wstring, device::kRateLetterCount> totals;   // the day's totalizers
     int receipts = 0;                       // every receipt since fiscalization
     int dailyReports = 0;
     std::size_t freeRecords = 0;

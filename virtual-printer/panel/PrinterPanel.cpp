@@ -299,10 +299,10 @@ void CPrinterPanel::ShowState() {
     SetText(item(panel::kCounters), L"paragony " + std::to_wstring(s.receipts) + L", raporty dobowe " + std::to_wstring(s.dailyReports));
     SetText(item(panel::kFreeRecords), L"wolnych rekordów " + std::to_wstring(s.freeRecords));
     std::wstring totals;
-    for (int i = 0; i < 7; ++i) {
-        const auto index = static_cast<std::size_t>(i);
+    for (std::size_t index = 0; index < device::kRateLetterCount; ++index) {
+        const int i = static_cast<int>(index);
         std::wstring rate = i >= s.rateCount ? L"--" : s.rates[index] == L"ZW" ? L"zw." : s.rates[index] + L"%";
-        std::wstring left = std::wstring(1, static_cast<wchar_t>(L'A' + i)) + L"  " + rate;
+        std::wstring left = std::wstring(1, static_cast<wchar_t>(device::kRateLetters[index])) + L"  " + rate;
         const std::wstring total = i < s.rateCount ? s.totals[index] : L"";
         totals += left + std::wstring(left.size() + total.size() < 22 ? 22 - left.size() - total.size() : 1, L' ') + total + L"\r\n";
     }

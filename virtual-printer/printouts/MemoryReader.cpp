@@ -1,10 +1,6 @@
 #include "printouts/MemoryReader.h"
 
-namespace {
-
-constexpr std::uint8_t kEndOfMemory = 25;
-
-}  // namespace
+#include "device/FiscalRecordKinds.h"
 
 void CMemoryReader::PositionAt(const std::vector<FiscalRecord>& records, const DateTime& from) {
     // The first record at or after the moment; past the last one the reading ends at once.
@@ -22,7 +18,7 @@ Refusal CMemoryReader::PositionAt(const std::vector<FiscalRecord>& records, std:
 void CMemoryReader::Read(const std::vector<FiscalRecord>& records, LBFSTRQ27_PARAMS& record, std::uint8_t& recordType) {
     record = LBFSTRQ27_PARAMS{};
     if (m_cursor >= records.size()) {
-        recordType = kEndOfMemory;
+        recordType = kEndOfRecords;
         return;
     }
     m_lastRead = records[m_cursor++];

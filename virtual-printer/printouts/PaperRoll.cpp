@@ -3,6 +3,7 @@
 #include <windows.h>
 
 #include "device/Cp1250.h"
+#include "device/Utf8.h"
 #include "panel/PanelFeed.h"
 #include "framework/UniqueHandle.h"
 
@@ -38,16 +39,12 @@ bool CPaperRoll::Feed() {
     }
     m_lines.clear();
     if (text.empty()) return true;
-    const int size = ::WideCharToMultiByte(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), nullptr, 0, nullptr, nullptr);
-    std::string bytes(static_cast<std::size_t>(size), '\0');
-    ::WideCharToMultiByte(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), bytes.data(), size, nullptr, nullptr);
+    const std::string bytes = ToUtf8(text);
     fw::CHandle file(::CreateFileW(L"Wydruk.txt", FILE_APPEND_DATA, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
                                    OPEN_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr));
     if (!file) return false;
     DWORD written = 0;
     return ::WriteFile(file.get(), bytes.data(), static_cast<DWORD>(bytes.size()), &written, nullptr) && written == bytes.size();
 }
-
-std::wstring FromCaller(const char* text) { return text == nullptr ? std::wstring() : FromCp1250(text); }
 
 std::wstring Widen(std::string_view ascii) { return std::wstring(ascii.begin(), ascii.end()); }

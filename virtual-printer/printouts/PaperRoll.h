@@ -28,6 +28,4 @@ private:
     CPanelFeed* m_panel = nullptr;
 };
 
-// A Windows-1250 text from the caller, for the roll; a null pointer gives an empty text.
-std::wstring FromCaller(const char* text);
 std::wstring Widen(std::string_view ascii);

@@ -1,4 +1,5 @@
 #include "printouts/Printouts.h"
+#include "device/Cp1250.h"
 
 namespace {
 
@@ -9,7 +10,7 @@ wchar_t Letter(int index) { return static_cast<wchar_t>(L'A' + index); }
 }  // namespace
 
 void CPrintouts::Header(const wchar_t* title, const PrinterState& state, const DateTime& now) {
-    const std::wstring header = FromCaller(state.header.c_str());
+    const std::wstring header = FromCp1250Pointer(state.header.c_str());
     std::size_t start = 0;
     while (start <= header.size()) {
         const std::size_t end = header.find_first_of(L"\r\n", start);
@@ -27,7 +28,7 @@ void CPrintouts::Header(const wchar_t* title, const PrinterState& state, const D
 
 // A report ends with the register and the cashier that asked for it.
 void CPrintouts::SignedEnd(const char* registerNo, const char* cashier) {
-    m_roll.LeftRight(FromCaller(registerNo), FromCaller(cashier));
+    m_roll.LeftRight(FromCp1250Pointer(registerNo), FromCp1250Pointer(cashier));
     m_roll.Rule(L'=');
     m_roll.Line(L"");
     m_roll.Feed();
@@ -62,7 +63,7 @@ void CPrintouts::Cancelled(CDecimal value, const char* registerNo, const char* c
     m_roll.Rule();
     m_roll.Center(L"PARAGON ANULOWANY");
     m_roll.LeftRight(L"Wartość anulowana", Amount(value));
-    if (withTexts) m_roll.LeftRight(FromCaller(registerNo), FromCaller(cashier));
+    if (withTexts) m_roll.LeftRight(FromCp1250Pointer(registerNo), FromCp1250Pointer(cashier));
     m_roll.Rule(L'=');
     m_roll.Line(L"");
     m_roll.Feed();
@@ -137,7 +138,7 @@ void CPrintouts::DailyReport(const ClosedDay& day, const DailyReportRequest& req
     m_roll.LeftRight(L"Paragony anulowane", std::to_wstring(day.record.cancellations));
     m_roll.LeftRight(L"Wartość anulowana", Amount(day.cancellationTotal));
     m_roll.LeftRight(L"Zmiany bazy", std::to_wstring(day.record.databaseChanges));
-    m_roll.LeftRight(FromCaller(request.registerNo), FromCaller(request.cashier));
+    m_roll.LeftRight(FromCp1250Pointer(request.registerNo), FromCp1250Pointer(request.cashier));
     m_roll.Rule(L'=');
     m_roll.Line(L"");
     m_roll.Feed();
@@ -184,9 +185,9 @@ void CPrintouts::PeriodByRecord(const PeriodByRecordRequest& request, const std:
 
 void CPrintouts::CashierReport(const CashierReportRequest& request, const PrinterState& state, const DateTime& now) {
     Header(L"RAPORT KASJERA", state, now);
-    m_roll.LeftRight(L"Zmiana", FromCaller(request.shift));
-    m_roll.LeftRight(L"Kasjer", FromCaller(request.cashier));
-    m_roll.LeftRight(L"Kasa", FromCaller(request.registerNo));
+    m_roll.LeftRight(L"Zmiana", FromCp1250Pointer(request.shift));
+    m_roll.LeftRight(L"Kasjer", FromCp1250Pointer(request.cashier));
+    m_roll.LeftRight(L"Kasa", FromCp1250Pointer(request.registerNo));
     CDecimal sum;
     for (const CDecimal& total : state.dayTotals) sum += total;
     m_roll.LeftRight(L"Sprzedaż", Amount(sum));

@@ -2,7 +2,7 @@
 
 #include "requests/FieldCheck.h"
 #include "printouts/PaperRoll.h"
-#include "requests/PaymentKind.h"
+#include "device/PaymentKinds.h"
 
 namespace {
 

@@ -1,12 +1,13 @@
 #include "requests/FieldCheck.h"
 
 #include "printouts/PaperRoll.h"
+#include "device/Cp1250.h"
 
 Refusal ReadAmount(const LB_VALUE& value, CDecimal& out, const wchar_t* field, int places) {
     if (value.text == nullptr) return {vp::kMissingArgument, std::wstring(field) + L": brak"};
     const auto parsed = CDecimal::Parse(value.text, places);
     if (!parsed) {
-        return {vp::kNotAnAmount, std::wstring(field) + L" \"" + FromCaller(value.text) + L"\", oczekiwano cyfr z kropką i do " +
+        return {vp::kNotAnAmount, std::wstring(field) + L" \"" + FromCp1250Pointer(value.text) + L"\", oczekiwano cyfr z kropką i do " +
                                       std::to_wstring(places) + L" miejsc po kropce"};
     }
     out = *parsed;
@@ -25,7 +26,7 @@ CDecimal CFieldCheck::AmountIf(bool on, const LB_VALUE& value, const wchar_t* fi
 
 std::wstring CFieldCheck::Required(const char* text) {
     Expect(text != nullptr, vp::kMissingArgument);
-    return FromCaller(text);
+    return FromCp1250Pointer(text);
 }
 
 void CFieldCheck::Expect(bool holds, int code, std::wstring detail) {

@@ -46,9 +46,7 @@ void ApplyDiscount(const LBTRSLN_PARAMS& params, SaleLine& line, CFieldCheck& ch
 
 LineRequest DecodeLine(const LBTRSLN_PARAMS* params) {
     return DecodeRecord<LineRequest>(params, [](const LBTRSLN_PARAMS& p, LineRequest& request) {
-        const char ptu[2] = {p.ptu, '\0'};
-        request.fields.Number(p.lineNo).Number(p.discountKind).Text(p.name).Value(p.quantity).Text(ptu);
-        request.fields.Value(p.price).Value(p.gross).Value(p.discountValue);
+        request.fields.Record(p);
 
         SaleLine& line = request.line;
         CFieldCheck form;

@@ -2,7 +2,7 @@
 
 PeriodByRecordRequest DecodePeriodByRecord(const LBFSKREP_R_PARAMS* params) {
     return DecodeRecord<PeriodByRecordRequest>(params, [](const LBFSKREP_R_PARAMS& p, PeriodByRecordRequest& request) {
-        request.fields.Number(p.fixed1).Number(p.fromRecord).Number(p.toRecord).Text(p.registerNo).Text(p.cashier);
+        request.fields.Record(p);
         request.fromRecord = p.fromRecord;
         request.toRecord = p.toRecord;
         request.registerNo = p.registerNo;

@@ -3,12 +3,11 @@
 #include <cstring>
 
 #include "requests/FieldCheck.h"
+#include "device/CenturyYear.h"
 
 RatesRequest DecodeRates(const LBSETPTU_PARAMS* params) {
     return DecodeRecord<RatesRequest>(params, [](const LBSETPTU_PARAMS& p, RatesRequest& request) {
-        request.fields.Number(p.count).Number(p.dateFlag).Number(p.year).Number(p.month).Number(p.day);
-        for (int i = 0; p.rates != nullptr && i < p.count && i < kRateLetters; ++i) request.fields.Value(p.rates[i]);
-        request.fields.Text(p.registerNo).Text(p.cashier);
+        request.fields.Record(p);
 
         CFieldCheck check;
         check.Expect(p.count >= 1 && p.count <= kRateLetters, vp::kBadRates, L"Liczba stawek " + std::to_wstring(p.count) + L", oczekiwano 1 do 7");
@@ -25,7 +24,7 @@ RatesRequest DecodeRates(const LBSETPTU_PARAMS* params) {
             check.Expect(check.Failed() || rate.percent < CDecimal::FromUnits(100), vp::kBadRates, L"Stawka powyżej 99.99");
         }
         if (p.dateFlag != 0) {
-            const DateTime day{FullYear(p.year), p.month, p.day};
+            const DateTime day{FullYearOfCenturyByte(p.year), p.month, p.day};
             check.Expect(IsValidDate(day.year, day.month, day.day), vp::kBadDate);
             request.confirmedDay = day;
         }

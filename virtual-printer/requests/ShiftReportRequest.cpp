@@ -2,7 +2,7 @@
 
 #include "requests/FieldCheck.h"
 #include "printouts/PaperRoll.h"
-#include "requests/PaymentKind.h"
+#include "device/PaymentKinds.h"
 
 ShiftReportRequest DecodeShiftReport(const LBCSHREP2_PARAMS* params) {
     return DecodeRecord<ShiftReportRequest>(params, [](const LBCSHREP2_PARAMS& p, ShiftReportRequest& request) {

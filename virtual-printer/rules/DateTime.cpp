@@ -27,7 +27,6 @@ DateTime PrinterNow(std::int64_t offsetSeconds) {
     return DateTime{now.wYear, now.wMonth, now.wDay, now.wHour, now.wMinute, now.wSecond};
 }
 
-int FullYear(int centuryYear) { return centuryYear <= 49 ? 2000 + centuryYear : 1900 + centuryYear; }
 
 bool IsValidDate(int year, int month, int day) {
     static constexpr int kDays[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};

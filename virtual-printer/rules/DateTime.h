@@ -24,7 +24,5 @@ struct DateTime {
 
 // The computer's local clock moved by `offsetSeconds`: the printer keeps its own time.
 DateTime PrinterNow(std::int64_t offsetSeconds);
-// The full year of a year byte within its century: 0-49 are 2000-2049, 50-99 are 1950-1999.
-int FullYear(int centuryYear);
 bool IsValidDate(int year, int month, int day);
 bool IsValidTime(int hour, int minute, int second);

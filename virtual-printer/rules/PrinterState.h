@@ -7,8 +7,11 @@
 
 #include "rules/DateTime.h"
 #include "rules/Decimal.h"
+#include "device/FiscalRecordKinds.h"
+#include "device/RateLetters.h"
 
-inline constexpr int kRateLetters = 7;
+// The number of rate letters, as the printer's loops count them.
+inline constexpr int kRateLetters = static_cast<int>(device::kRateLetterCount);
 
 // One VAT rate letter: in use or not, exempt, or a rate in percent.
 struct VatRate {
@@ -18,10 +21,10 @@ struct VatRate {
 
 // Kinds of fiscal memory records, as the reader reports them.
 enum FiscalRecordKind : int {
-    kDailyReport = 10,
-    kRateChange = 11,
-    kRamClear = 12,
-    kSalesAfterRamClear = 13,
+    kDailyReport = kDailyReportRecord,
+    kRateChange = kRateChangeRecord,
+    kRamClear = kRamClearRecord,
+    kSalesAfterRamClear = kSalesAfterRamClearRecord,
 };
 
 // One record of the fiscal memory. A RAM clear keeps its reason in `receipts` and its

@@ -1,18 +1,22 @@
 // A device library that stands behind the tracer in its tests: it notes the raw arguments of
 // every call (pointers as addresses, never followed), fills the records it is asked to fill
 // with known values, and answers a result of its own per function. Built in variants that
-// lack some exports.
+// lack some exports. On request its next sales line dies inside the call.
 #include <windows.h>
 
 #include <cstdint>
 #include <cstdio>
+#include <mutex>
 #include <string>
 
 #include "device/DeviceRecords.h"
 
 namespace {
 
+std::mutex g_mutex;   // callers may come from several threads at once
 std::string g_log;
+int g_crash = 0;
+volatile LONG g_hanging = 0;
 
 std::string Raw(const void* pointer) {
     char text[32];
@@ -22,6 +26,7 @@ std::string Raw(const void* pointer) {
 
 // Each function answers its own result, so that a result mixed up on the way shows.
 int Called(const char* name, int result, const std::string& args = {}) {
+    const std::lock_guard lock(g_mutex);
     g_log += std::string(name) + "(" + args + ");";
     return result;
 }
@@ -38,6 +43,27 @@ EXPORT Recording_Reset() {
     g_log.clear();
     return 0;
 }
+// How the next LBTRSLN dies, for the tests of a process that ends during a call: 1 raises an
+// exception nobody handles, 2 ends the process, 3 never returns.
+EXPORT Recording_CrashNext(int how) {
+    g_crash = how;
+    return 0;
+}
+// 1 once a call hangs in the library (3 above).
+EXPORT Recording_Hanging() { return static_cast<int>(::InterlockedCompareExchange(&g_hanging, 0, 0)); }
+
+namespace {
+[[maybe_unused]] void CrashIfAsked() {
+    const int how = g_crash;
+    g_crash = 0;
+    if (how == 1) ::RaiseException(0xE0000017, EXCEPTION_NONCONTINUABLE, 0, nullptr);
+    if (how == 2) ::ExitProcess(17);
+    if (how == 3) {
+        ::InterlockedExchange(&g_hanging, 1);
+        ::Sleep(INFINITE);
+    }
+}
+}  // namespace
 
 EXPORT Port_Open(const char* port, int baud) { return Called("Port_Open", 100, Raw(port) + "," + std::to_string(baud)); }
 EXPORT Port_Close() { return Called("Port_Close", 102); }
@@ -57,7 +83,10 @@ EXPORT LBSERM(int mode) {
 }
 EXPORT LBTRSHDR(std::uint8_t lines) { return Called("LBTRSHDR", 117, std::to_string(lines)); }
 #ifndef OMIT_LBTRSLN
-EXPORT LBTRSLN(LBTRSLN_PARAMS* p) { return Called("LBTRSLN", 118, Raw(p)); }
+EXPORT LBTRSLN(LBTRSLN_PARAMS* p) {
+    CrashIfAsked();
+    return Called("LBTRSLN", 118, Raw(p));
+}
 #endif
 EXPORT O_LBTRSLN(LBTRSLN_PARAMS* p) { return Called("O_LBTRSLN", 119, Raw(p)); }
 EXPORT LBDEP_P(LBDEP_PARAMS* p) { return Called("LBDEP_P", 120, Raw(p)); }
