@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "device/RateLetters.h"
 #include "line/Configuration.h"
 
 // What the panel shows of the printer, taken after each command: the panel never reads the
