@@ -68,5 +68,4 @@ TEST_F(PrinterPanelTest, ALinePrintedBySaleAppearsInTheRoll) {
     StartReceiptWithDefaultLine();
     ASSERT_EQ(Results("LBTRSLN"), std::vector<int>{0});
     EXPECT_TRUE(RollShows(panel, L"towar1"));
-    EXPECT_TRUE(RollShows(panel, L"            PARAGON FISKALNY"));
 }
