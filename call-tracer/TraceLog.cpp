@@ -72,7 +72,9 @@ void CTraceLog::Write(const TraceEntry& entry) {
 }
 
 // Written at once, by the caller's thread, before any writer thread exists: the logs say that
-// the tracer started however soon the process ends.
+// the tracer started however soon the process ends, and the first write to each file (under
+// Wine it fetches the file's descriptor from the wineserver) is never left half-done by a
+// writer that the process exit ended.
 void CTraceLog::Note(const std::string& text) {
     SYSTEMTIME now{};
     ::GetLocalTime(&now);

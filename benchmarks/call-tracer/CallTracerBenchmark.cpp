@@ -12,6 +12,7 @@
 #include <string>
 
 #include "device/DeviceFunctionTable.h"
+#include "support/SampleRecords.h"
 
 namespace {
 
@@ -70,23 +71,8 @@ int main(int argc, char** argv) {
     ::DeleteFileW((Folder() + L"\\traced\\CallTrace.log").c_str());
     ::DeleteFileW((Folder() + L"\\traced\\CallTrace.jsonl").c_str());
 
-    LBTRSLN_PARAMS line{1, 0, "Chleb \xBFytni", {0, "2"}, 'A', {0, "2,50"}, {0, "5,00"}, {0, "0"}};
-    std::uint8_t kinds[2] = {1, 2};
-    const char* names[2] = {"visa", "czek"};
-    const LB_VALUE amounts[2] = {{0, "10"}, {0, "2"}};
-    const char* lines[3] = {"a", "b", "c"};
-    LBTRXEND1_PARAMS end{};
-    end.lineCount = 3;
-    end.fixed2 = 1;
-    end.paymentCount = 2;
-    end.paymentKinds = kinds;
-    end.registerNo = "Kasa 1";
-    end.cashier = "Kasjer 1";
-    end.lines = lines;
-    end.paymentNames = names;
-    end.paymentAmounts = amounts;
-    end.total = {0, "12"};
-    end.dsp = {0, "12"};
+    DefaultLine line;
+    DefaultEnd end;
     LBSENDCK_PARAMS clock{};
     using Unknown = int(__cdecl*)(int, double, int, double, int, int, double);
 
@@ -96,8 +82,8 @@ int main(int argc, char** argv) {
     };
     const Case cases[] = {
         {"LBTRSHDR (one number)", [](const DeviceFunctionTable& d) { d.LBTRSHDR(0); }},
-        {"LBTRSLN (a sales line)", [&](const DeviceFunctionTable& d) { d.LBTRSLN(&line); }},
-        {"LBTRXEND1 (lists of payments)", [&](const DeviceFunctionTable& d) { d.LBTRXEND1(&end); }},
+        {"LBTRSLN (a sales line)", [&](const DeviceFunctionTable& d) { d.LBTRSLN(&line.record); }},
+        {"LBTRXEND1 (lists of payments)", [&](const DeviceFunctionTable& d) { d.LBTRXEND1(&end.record); }},
         {"LBSENDCK (record written back)", [&](const DeviceFunctionTable& d) { d.LBSENDCK(&clock); }},
         {"LBFEED (forwarding stub)",
          [](const DeviceFunctionTable& d) { reinterpret_cast<Unknown>(reinterpret_cast<void (*)()>(d.LBFEED))(1, 0.5, 2, 0.25, 3, 4, 0.125); }},

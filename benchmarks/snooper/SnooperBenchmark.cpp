@@ -19,6 +19,7 @@
 #include "framework/FrameWindow.h"
 #include "resources/resource.h"
 #include "snooper/CSnooperDialog.h"
+#include "support/DemoAppSeam.h"
 
 namespace {
 
@@ -134,14 +135,14 @@ public:
     Bench() {
         m_app.CreateMainFrame();
         m_frame = m_app.MainWindow()->Hwnd();
-        m_app.m_hMailslot.reset(::CreateMailslotW(kMailslotName, 0, MAILSLOT_WAIT_FOREVER, nullptr));
+        DemoAppSeam::SetMailslot(m_app, ::CreateMailslotW(kMailslotName, 0, MAILSLOT_WAIT_FOREVER, nullptr));
         m_writer.reset(::CreateFileW(kMailslotName, GENERIC_WRITE, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
                                      FILE_ATTRIBUTE_NORMAL, nullptr));
     }
     ~Bench() {
         if (::IsWindow(m_frame)) ::DestroyWindow(m_frame);
     }
-    bool Ready() const { return m_app.m_hMailslot && m_writer; }
+    bool Ready() const { return m_app.Mailslot() && m_writer; }
 
     void Pump() {
         MSG msg{};
@@ -167,7 +168,7 @@ public:
 
     HWND Open() {
         ::SendMessageW(m_frame, WM_COMMAND, IDM_SNOOPER, 0);
-        return m_app.p_CSnooperDialog ? m_app.p_CSnooperDialog->Hwnd() : nullptr;
+        return m_app.DialogSlot<CSnooperDialog>() ? m_app.DialogSlot<CSnooperDialog>()->Hwnd() : nullptr;
     }
     static void Close(HWND dialog) { ::SendMessageW(::GetDlgItem(dialog, IDOK), BM_CLICK, 0, 0); }
     void Write(const std::string& text) const {
@@ -176,16 +177,16 @@ public:
     }
     bool SlotEmpty() const {
         DWORD size = 0;
-        return ::GetMailslotInfo(m_app.m_hMailslot.get(), nullptr, &size, nullptr, nullptr) && size == MAILSLOT_NO_MESSAGE;
+        return ::GetMailslotInfo(m_app.Mailslot(), nullptr, &size, nullptr, nullptr) && size == MAILSLOT_NO_MESSAGE;
     }
     // Reads with a time-out only: under Wine, GetMailslotInfo can hang while a writer waits on a
     // full mailslot.
     void Drain() const {
         std::vector<char> buffer(256 * 1024);
         DWORD read = 0;
-        ::SetMailslotInfo(m_app.m_hMailslot.get(), 10);
-        while (::ReadFile(m_app.m_hMailslot.get(), buffer.data(), static_cast<DWORD>(buffer.size()), &read, nullptr)) {}
-        ::SetMailslotInfo(m_app.m_hMailslot.get(), MAILSLOT_WAIT_FOREVER);
+        ::SetMailslotInfo(m_app.Mailslot(), 10);
+        while (::ReadFile(m_app.Mailslot(), buffer.data(), static_cast<DWORD>(buffer.size()), &read, nullptr)) {}
+        ::SetMailslotInfo(m_app.Mailslot(), MAILSLOT_WAIT_FOREVER);
     }
 
     void IdleCost();

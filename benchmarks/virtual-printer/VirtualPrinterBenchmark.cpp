@@ -9,6 +9,7 @@
 
 #include "device/DeviceFunctionTable.h"
 #include "device/SequenceMailslot.h"
+#include "support/SampleRecords.h"
 
 namespace {
 
@@ -48,32 +49,16 @@ int main(int argc, char** argv) {
     }
     if (device.Port_Open("COM1", 9600) != 0) return 1;
 
-    std::uint8_t kinds[2] = {1, 2};
-    const char* names[2] = {"visa", "czek"};
-    LB_VALUE amounts[2] = {{0, "10"}, {0, "2"}};
-    const char* lines[3] = {"", "", ""};
-    LBTRXEND1_PARAMS end{};
-    end.fixed2 = 1;
-    end.hasSystemNumber = 1;
-    end.paymentCount = 2;
-    end.paymentKinds = kinds;
-    end.registerNo = "Kasa 1";
-    end.cashier = "Kasjer 1";
-    end.systemNumber = "nr1";
-    end.lines = lines;
-    end.paymentNames = names;
-    end.paymentAmounts = amounts;
-    end.total = {0, "12"};
-    end.dsp = {0, "12"};
-    LBTRSLN_PARAMS line{1, 0, "towar1", {0, "10"}, 'A', {0, "1.20"}, {0, "12"}, {0, "0"}};
+    DefaultLine line;
+    DefaultEnd end;
 
     constexpr int kSales = 200;
     auto start = std::chrono::steady_clock::now();
     int failures = 0;
     for (int i = 0; i < kSales; ++i) {
         failures += device.LBTRSHDR(0) != 0;
-        failures += device.LBTRSLN(&line) != 0;
-        failures += device.LBTRXEND1(&end) != 0;
+        failures += device.LBTRSLN(&line.record) != 0;
+        failures += device.LBTRXEND1(&end.record) != 0;
     }
     const double sales = MillisecondsSince(start);
     std::printf("default sales: %d in %.1f ms, %.3f ms per sale (start, line, end; state saved each time), %d failures\n",

@@ -1,7 +1,5 @@
 #include "app/ClientPane.h"
 
-bool CClientPane::OnCmdMsg(UINT, UINT) { return false; }
-
 bool CClientPane::PreCreateWindow(CREATESTRUCTW& cs) {
     cs.dwExStyle |= WS_EX_CLIENTEDGE;
     cs.style &= ~static_cast<LONG>(WS_BORDER);

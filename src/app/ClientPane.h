@@ -3,10 +3,6 @@
 
 // The empty child that fills the main window's client area.
 class CClientPane final : public fw::CWindow {
-public:
-    // Commands are offered here first; the pane handles none.
-    bool OnCmdMsg(UINT id, UINT code);
-
 protected:
     bool PreCreateWindow(CREATESTRUCTW& cs) override;
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;

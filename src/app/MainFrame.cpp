@@ -23,29 +23,32 @@ constexpr int kStatusMenuPosition = 5;
 constexpr int kReportsMenuPosition = 4;
 }  // namespace
 
-const CMainFrame::Command CMainFrame::kCommands[] = {
-    {IDM_PORT_SETTINGS, &CMainFrame::OnPortSettings},
-    {IDM_SAVE_SETTINGS, &CMainFrame::OnSaveSettings},
-    {IDM_APP_EXIT, &CMainFrame::OnExit},
-    {IDM_SNOOPER, &CMainFrame::OnSnooper},
-    {IDM_HEADER, &CMainFrame::OnHeader},
-    {IDM_VAT_RATES, &CMainFrame::OnVatRates},
-    {IDM_TRANSACTION_START, &CMainFrame::OnTransactionStart},
-    {IDM_TRANSACTION_LINE, &CMainFrame::OnTransactionLine},
-    {IDM_DEPOSITS, &CMainFrame::OnDeposits},
-    {IDM_TRANSACTION_END, &CMainFrame::OnTransactionEnd},
-    {IDM_LONG_STATUS, &CMainFrame::OnLongStatus},
-    {IDM_FISCAL_MEMORY, &CMainFrame::OnFiscalMemory},
-    {IDM_DAILY_REPORT, &CMainFrame::OnDailyReport},
-    {IDM_DAILY_REPORT_TODAY, &CMainFrame::OnDailyReportToday},
-    {IDM_PERIODIC_REPORT_DATES, &CMainFrame::OnPeriodicReportDates},
-    {IDM_PERIODIC_REPORT_RECORDS, &CMainFrame::OnPeriodicReportRecords},
-    {IDM_CASHIER_REPORT, &CMainFrame::OnCashierReport},
-    {IDM_FORM_PRINTOUT, &CMainFrame::OnFormPrintout},
-    {IDM_HELP_FINDER, &CMainFrame::OnHelp},
-    {IDM_DEFAULT_HELP, &CMainFrame::OnHelp},
-    {IDM_HELP, &CMainFrame::OnHelp},
-    {IDM_CONTEXT_HELP, &CMainFrame::OnHelp},
+const UINT CMainFrame::kResourceId = IDR_MAINFRAME;
+
+const fw::MessageMap<CMainFrame> CMainFrame::kMessages{
+    .commands = {
+        {IDM_PORT_SETTINGS, fw::kMenuCommand, &CMainFrame::OnPortSettings},
+        {IDM_SAVE_SETTINGS, fw::kMenuCommand, &CMainFrame::OnSaveSettings},
+        {IDM_APP_EXIT, fw::kMenuCommand, &CMainFrame::OnExit},
+        {IDM_SNOOPER, fw::kMenuCommand, &CMainFrame::OnSnooper},
+        {IDM_HEADER, fw::kMenuCommand, &CMainFrame::OnHeader},
+        {IDM_VAT_RATES, fw::kMenuCommand, &CMainFrame::OnVatRates},
+        {IDM_TRANSACTION_START, fw::kMenuCommand, &CMainFrame::OnTransactionStart},
+        {IDM_TRANSACTION_LINE, fw::kMenuCommand, &CMainFrame::OnTransactionLine},
+        {IDM_DEPOSITS, fw::kMenuCommand, &CMainFrame::OnDeposits},
+        {IDM_TRANSACTION_END, fw::kMenuCommand, &CMainFrame::OnTransactionEnd},
+        {IDM_LONG_STATUS, fw::kMenuCommand, &CMainFrame::OnLongStatus},
+        {IDM_FISCAL_MEMORY, fw::kMenuCommand, &CMainFrame::OnFiscalMemory},
+        {IDM_DAILY_REPORT, fw::kMenuCommand, &CMainFrame::OnDailyReport},
+        {IDM_DAILY_REPORT_TODAY, fw::kMenuCommand, &CMainFrame::OnDailyReportToday},
+        {IDM_PERIODIC_REPORT_DATES, fw::kMenuCommand, &CMainFrame::OnPeriodicReportDates},
+        {IDM_PERIODIC_REPORT_RECORDS, fw::kMenuCommand, &CMainFrame::OnPeriodicReportRecords},
+        {IDM_CASHIER_REPORT, fw::kMenuCommand, &CMainFrame::OnCashierReport},
+        {IDM_FORM_PRINTOUT, fw::kMenuCommand, &CMainFrame::OnFormPrintout},
+        {IDM_HELP_FINDER, fw::kMenuCommand, &CMainFrame::OnHelp},
+        {IDM_DEFAULT_HELP, fw::kMenuCommand, &CMainFrame::OnHelp},
+        {IDM_HELP, fw::kMenuCommand, &CMainFrame::OnHelp},
+        {IDM_CONTEXT_HELP, fw::kMenuCommand, &CMainFrame::OnHelp}},
 };
 
 bool CMainFrame::PreCreateWindow(CREATESTRUCTW& cs) {
@@ -55,7 +58,7 @@ bool CMainFrame::PreCreateWindow(CREATESTRUCTW& cs) {
 }
 
 int CMainFrame::OnCreate(CREATESTRUCTW& cs) {
-    if (fw::CFrameWindow::OnCreate(cs) == -1) return -1;
+    if (fw::CFrameBase<CMainFrame>::OnCreate(cs) == -1) return -1;
     if (!m_wndClient.Create(0, nullptr, WS_CHILD | WS_VISIBLE | WS_BORDER, POINT{}, SIZE{}, Hwnd(),
                             reinterpret_cast<HMENU>(static_cast<INT_PTR>(fw::kFirstPaneId))))
         return -1;
@@ -64,19 +67,8 @@ int CMainFrame::OnCreate(CREATESTRUCTW& cs) {
 
 void CMainFrame::OnSetFocus() { ::SetFocus(m_wndClient.Hwnd()); }
 
-bool CMainFrame::OnCmdMsg(UINT id, UINT code) {
-    if (m_wndClient.OnCmdMsg(id, code)) return true;
-    for (const Command& command : kCommands) {
-        if (command.id == id) {
-            (this->*command.handler)();
-            return true;
-        }
-    }
-    return false;
-}
-
 void CMainFrame::TrimMenuToCommandSet() const {
-    if (m_app.m_bNewCommandSet == 1) return;
+    if (m_app.Session().NewCommandSet()) return;
     const HMENU menu = ::GetMenu(Hwnd());
     ::DeleteMenu(menu, kStatusMenuPosition, MF_BYPOSITION);
     ::DeleteMenu(menu, kReportsMenuPosition, MF_BYPOSITION);
@@ -93,32 +85,32 @@ void CMainFrame::OnSaveSettings() { m_app.SaveConnectionSettings(); }
 void CMainFrame::OnExit() { ::DestroyWindow(Hwnd()); }
 
 void CMainFrame::OnSnooper() {
-    if (m_app.m_hMailslot) CSnooperDialog::Open(m_app.p_CSnooperDialog, m_app, m_app.m_hMailslot.get());
+    if (const HANDLE mailslot = m_app.Mailslot()) CSnooperDialog::Open(m_app.DialogSlot<CSnooperDialog>(), m_app, mailslot);
 }
 
-void CMainFrame::OnHeader() { CLBSETHDRdialog::Open(m_app.p_CLBSETHDRdialog, m_app, m_app.Session()); }
+void CMainFrame::OnHeader() { CLBSETHDRdialog::Open(m_app.DialogSlot<CLBSETHDRdialog>(), m_app, m_app.Session()); }
 
-void CMainFrame::OnVatRates() { CLBSETPTUdialog::Open(m_app.p_CLBSETPTUdialog, m_app, m_app.Session()); }
+void CMainFrame::OnVatRates() { CLBSETPTUdialog::Open(m_app.DialogSlot<CLBSETPTUdialog>(), m_app, m_app.Session()); }
 
-void CMainFrame::OnTransactionStart() { CLBTRSHDRdialog::Open(m_app.p_CLBTRSHDRdialog, m_app, m_app.Session()); }
+void CMainFrame::OnTransactionStart() { CLBTRSHDRdialog::Open(m_app.DialogSlot<CLBTRSHDRdialog>(), m_app, m_app.Session()); }
 
-void CMainFrame::OnTransactionLine() { CLBTRSLNdialog::Open(m_app.p_CLBTRSLNdialog, m_app, m_app.Session()); }
+void CMainFrame::OnTransactionLine() { CLBTRSLNdialog::Open(m_app.DialogSlot<CLBTRSLNdialog>(), m_app, m_app.Session()); }
 
-void CMainFrame::OnDeposits() { CLBDEPdialog::Open(m_app.p_CLBDEPdialog, m_app, m_app.Session()); }
+void CMainFrame::OnDeposits() { CLBDEPdialog::Open(m_app.DialogSlot<CLBDEPdialog>(), m_app, m_app.Session()); }
 
 void CMainFrame::OnTransactionEnd() {
-    if (m_app.m_bNewCommandSet == 1)
-        CLBTRXEND1dialog::Open(m_app.p_CLBTRXEND1dialog, m_app, m_app.Session());
+    if (m_app.Session().NewCommandSet())
+        CLBTRXEND1dialog::Open(m_app.DialogSlot<CLBTRXEND1dialog>(), m_app, m_app.Session());
     else
-        CLBTRXENDdialog::Open(m_app.p_CLBTRXENDdialog, m_app, m_app.Session());
+        CLBTRXENDdialog::Open(m_app.DialogSlot<CLBTRXENDdialog>(), m_app, m_app.Session());
 }
 
 void CMainFrame::OnLongStatus() {
-    if (m_app.m_bNewCommandSet == 1) CLBFSTRQrepDialog::Open(m_app.p_CLBFSTRQrepDialog, m_app, m_app.Session());
+    if (m_app.Session().NewCommandSet()) CLBFSTRQrepDialog::Open(m_app.DialogSlot<CLBFSTRQrepDialog>(), m_app, m_app.Session());
 }
 
 void CMainFrame::OnFiscalMemory() {
-    if (m_app.m_bNewCommandSet == 1) CLBFSTRQdialog::Open(m_app.p_CLBFSTRQdialog, m_app, m_app.Session());
+    if (m_app.Session().NewCommandSet()) CLBFSTRQdialog::Open(m_app.DialogSlot<CLBFSTRQdialog>(), m_app, m_app.Session());
 }
 
 // The report commands test nothing: on the older command set their menu is gone.

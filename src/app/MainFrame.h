@@ -1,13 +1,15 @@
 #pragma once
 #include "app/ClientPane.h"
-#include "framework/FrameWindow.h"
+#include "framework/FrameBase.h"
 
 class CDemoApp;
 
 // The program's only top-level window: the menu from which every printer command starts.
-class CMainFrame final : public fw::CFrameWindow {
+class CMainFrame final : public fw::CFrameBase<CMainFrame> {
 public:
-    static constexpr UINT kResourceId = 128;
+    // Menu, accelerators and title.
+    static const UINT kResourceId;
+    static const fw::MessageMap<CMainFrame> kMessages;
 
     explicit CMainFrame(CDemoApp& app) noexcept : m_app(app) {}
 
@@ -18,15 +20,8 @@ protected:
     bool PreCreateWindow(CREATESTRUCTW& cs) override;
     int OnCreate(CREATESTRUCTW& cs) override;
     void OnSetFocus() override;
-    bool OnCmdMsg(UINT id, UINT code) override;
 
 private:
-    struct Command {
-        UINT id;
-        void (CMainFrame::*handler)();
-    };
-    static const Command kCommands[];
-
     void OnPortSettings();
     void OnSaveSettings();
     void OnExit();

@@ -8,12 +8,9 @@
 
 namespace fw {
 
-CApplication::CApplication(std::wstring appName) : m_appName(std::move(appName)) { s_current = this; }
+CApplication::CApplication(std::wstring appName) : m_appName(std::move(appName)) {}
 
-CApplication::~CApplication() {
-    DestroyMainWindow();
-    if (s_current == this) s_current = nullptr;
-}
+CApplication::~CApplication() { DestroyMainWindow(); }
 
 int CApplication::Run() {
     if (!InitInstance()) {

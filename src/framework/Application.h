@@ -19,9 +19,6 @@ public:
     CApplication& operator=(const CApplication&) = delete;
     virtual ~CApplication();
 
-    // The application object of this run, or null.
-    static CApplication* Current() noexcept { return s_current; }
-
     // InitInstance, then the message loop while it returned true, then ExitInstance.
     int Run();
 
@@ -30,7 +27,6 @@ public:
     bool PreTranslateMessage(MSG& msg);
 
     CFrameWindow* MainWindow() const noexcept { return m_mainWindow.get(); }
-    const std::wstring& AppName() const noexcept { return m_appName; }
     // The profile; valid after SetRegistryKey.
     const CProfile& Profile() const { return *m_profile; }
 
@@ -51,8 +47,6 @@ protected:
     static void EnableControlStyles();
 
 private:
-    static inline CApplication* s_current = nullptr;
-
     std::wstring m_appName;
     std::unique_ptr<CFrameWindow> m_mainWindow;
     std::optional<CProfile> m_profile;

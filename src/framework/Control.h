@@ -16,8 +16,6 @@ public:
 
     void Enable(bool enable) const { ::EnableWindow(m_hwnd, enable ? TRUE : FALSE); }
     bool IsEnabled() const { return ::IsWindowEnabled(m_hwnd) != FALSE; }
-    void Show(bool show) const { ::ShowWindow(m_hwnd, show ? SW_SHOW : SW_HIDE); }
-    bool IsVisible() const { return ::IsWindowVisible(m_hwnd) != FALSE; }
 
     std::wstring Text() const;
     void SetText(const std::wstring& text) const { ::SetWindowTextW(m_hwnd, text.c_str()); }

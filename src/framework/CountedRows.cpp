@@ -5,8 +5,8 @@
 
 namespace fw {
 
-void CCountedRows::Attach(HWND spin, int minCount, int maxCount, RowSwitch switchRow) {
-    m_spCount.Attach(spin);
+void CCountedRows::Attach(const CDialog& dialog, int spinId, int minCount, int maxCount, RowSwitch switchRow) {
+    m_spCount.Attach(dialog.Item(spinId));
     m_minCount = minCount;
     m_maxCount = maxCount;
     m_switchRow = std::move(switchRow);

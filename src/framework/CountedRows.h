@@ -4,6 +4,7 @@
 
 #include <functional>
 
+#include "framework/Dialog.h"
 #include "framework/UpDown.h"
 
 namespace fw {
@@ -15,7 +16,7 @@ public:
     // Enables or disables the controls of one row (0 is the first).
     using RowSwitch = std::function<void(int row, bool inUse)>;
 
-    void Attach(HWND spin, int minCount, int maxCount, RowSwitch switchRow);
+    void Attach(const CDialog& dialog, int spinId, int minCount, int maxCount, RowSwitch switchRow);
 
     const CUpDown& Spin() const noexcept { return m_spCount; }
     // The spin's position within the range; the highest count while the buddy holds no number.

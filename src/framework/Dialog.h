@@ -31,8 +31,6 @@ public:
     HWND Item(int id) const noexcept { return ::GetDlgItem(m_hwnd, id); }
     // Points each wrapper at its control: a dialog lists its controls in one table.
     void AttachItems(std::initializer_list<ItemBinding> items) const;
-    UINT TemplateId() const noexcept { return m_templateId; }
-    bool IsModal() const noexcept { return m_modal; }
 
     void EndDialog(INT_PTR result);
     void DestroyWindow();

@@ -2,28 +2,10 @@
 #include <windows.h>
 #include <commctrl.h>
 
-#include <vector>
-
 #include "framework/Dialog.h"
+#include "framework/MessageMap.h"
 
 namespace fw {
-
-// (control id, notification) -> member handler, one table per dialog class.
-template <class T>
-struct MessageMap {
-    struct Command {
-        int id;
-        int code;
-        void (T::*handler)();
-    };
-    struct Notification {
-        int id;
-        UINT code;
-        LRESULT (T::*handler)(NMHDR& header);
-    };
-    std::vector<Command> commands{};
-    std::vector<Notification> notifications{};
-};
 
 // A dialog whose commands and notifications are routed through T::kMessages.
 template <class T>
@@ -36,25 +18,27 @@ protected:
     void FollowSwitch() {
         (static_cast<T*>(this)->*Group).Follow();
     }
+    // A UDN_DELTAPOS handler for a counted part (T::*Rows has OnDeltaPos()): its rows follow the spin.
+    template <auto Rows>
+    LRESULT FollowSpin(NMHDR& header) {
+        return (static_cast<T*>(this)->*Rows).OnDeltaPos(header);
+    }
+    // Click handlers for the add and remove buttons of a list group (T::*List is a CListGroup).
+    template <auto List>
+    void AddListRow() {
+        (static_cast<T*>(this)->*List).AddRow();
+    }
+    template <auto List>
+    void RemoveListRow() {
+        (static_cast<T*>(this)->*List).RemoveLastRow();
+    }
 
     bool RouteCommand(int id, int code) override {
-        for (const auto& entry : T::kMessages.commands) {
-            if (entry.id == id && entry.code == code) {
-                (static_cast<T*>(this)->*entry.handler)();
-                return true;
-            }
-        }
-        return false;
+        return T::kMessages.RouteCommand(static_cast<T&>(*this), id, code);
     }
 
     bool RouteNotify(NMHDR& header, LRESULT& result) override {
-        for (const auto& entry : T::kMessages.notifications) {
-            if (entry.id == static_cast<int>(header.idFrom) && entry.code == header.code) {
-                result = (static_cast<T*>(this)->*entry.handler)(header);
-                return true;
-            }
-        }
-        return false;
+        return T::kMessages.RouteNotify(static_cast<T&>(*this), header, result);
     }
 };
 

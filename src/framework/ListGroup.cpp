@@ -2,72 +2,70 @@
 
 namespace fw {
 
-void CListGroup::Attach(const CDialog& dialog) {
-    m_dialog = &dialog;
-    m_switch.Attach(dialog, m_ids.check,
-                    {m_ids.fields[0], m_ids.fields[1], m_ids.fields[2], m_ids.list, m_ids.frame[0], m_ids.frame[1],
-                     m_ids.frame[2], m_ids.frame[3]});
-    m_btnAdd.Attach(dialog.Item(m_ids.add));
-    m_btnRemove.Attach(dialog.Item(m_ids.remove));
-    m_lvRows.Attach(dialog.Item(m_ids.list));
-    m_count = 0;
+void CListGroup::Attach(const CDialog& dialog, const Ids& ids, int maxRows) {
+    m_maxRows = maxRows;
+    m_switch.Attach(dialog, ids.check,
+                    {ids.fields[0], ids.fields[1], ids.fields[2], ids.list, ids.frame[0], ids.frame[1], ids.frame[2],
+                     ids.frame[3]});
+    for (int index = 0; index < kFieldCount; ++index) m_edFields[index].Attach(dialog.Item(ids.fields[index]));
+    m_btnAdd.Attach(dialog.Item(ids.add));
+    m_btnRemove.Attach(dialog.Item(ids.remove));
+    m_lvRows.Attach(dialog.Item(ids.list));
 }
 
 void CListGroup::InsertColumns(std::span<const CListView::Column, kFieldCount> columns) const {
     m_lvRows.InsertColumns(columns);
 }
 
-void CListGroup::SetOn(bool on) const {
-    m_switch.SetChecked(on);
+void CListGroup::SetChecked(bool checked) const {
+    m_switch.SetChecked(checked);
     Follow();
 }
 
 void CListGroup::Follow() const {
     m_switch.Follow();
+    EnableButtons();
+}
+
+void CListGroup::EnableButtons() const {
     const bool on = IsOn();
-    m_btnAdd.Enable(on && m_count < m_maxRows);
-    m_btnRemove.Enable(on && m_count > 0);
+    const int count = Count();
+    m_btnAdd.Enable(on && count < m_maxRows);
+    m_btnRemove.Enable(on && count > 0);
 }
 
-void CListGroup::Clear() {
+void CListGroup::Clear() const {
     m_lvRows.DeleteAllItems();
-    m_count = 0;
-    m_btnAdd.Enable(true);
-    m_btnRemove.Enable(false);
+    EnableButtons();
 }
 
-void CListGroup::SetField(int index, const std::wstring& text) const {
-    CControl(m_dialog->Item(m_ids.fields[index])).SetText(text);
-}
-
-std::wstring CListGroup::FieldText(int index) const { return CControl(m_dialog->Item(m_ids.fields[index])).Text(); }
+void CListGroup::SetField(int index, const std::wstring& text) const { m_edFields[index].SetText(text); }
 
 void CListGroup::ClearFields() const {
-    for (int index = 0; index < kFieldCount; ++index) SetField(index, L"");
+    for (const CControl& field : m_edFields) field.SetText(L"");
 }
 
 // The fields are neither checked nor cleared: an empty field makes an empty cell.
-void CListGroup::AddRow() {
-    if (m_count >= m_maxRows) return;   // the record has no room for another row
-    m_lvRows.InsertItem(m_count, FieldText(0));
-    for (int index = 1; index < kFieldCount; ++index) m_lvRows.SetItemText(m_count, index, FieldText(index));
-    ++m_count;
-    if (m_count == m_maxRows) m_btnAdd.Enable(false);
-    m_btnRemove.Enable(true);
+void CListGroup::AddRow() const {
+    const int count = Count();
+    if (count >= m_maxRows) return;   // the record has no room for another row
+    m_lvRows.InsertItem(count, m_edFields[0].Text());
+    for (int index = 1; index < kFieldCount; ++index) m_lvRows.SetItemText(count, index, m_edFields[index].Text());
+    EnableButtons();
 }
 
 // Always the last row, whatever is selected.
-void CListGroup::RemoveLastRow() {
-    if (m_count <= 0) return;
-    m_btnAdd.Enable(true);
-    --m_count;
-    m_lvRows.DeleteItem(m_count);
-    if (m_count == 0) m_btnRemove.Enable(false);
+void CListGroup::RemoveLastRow() const {
+    const int count = Count();
+    if (count <= 0) return;
+    m_lvRows.DeleteItem(count - 1);
+    EnableButtons();
 }
 
 std::vector<CListGroup::Row> CListGroup::Rows() const {
-    std::vector<Row> rows(static_cast<std::size_t>(m_count));
-    for (int row = 0; row < m_count; ++row)
+    const int count = Count();
+    std::vector<Row> rows(static_cast<std::size_t>(count));
+    for (int row = 0; row < count; ++row)
         for (int index = 0; index < kFieldCount; ++index)
             rows[static_cast<std::size_t>(row)][static_cast<std::size_t>(index)] = m_lvRows.ItemText(row, index);
     return rows;

@@ -13,7 +13,7 @@ namespace fw {
 
 // A switched list of a form: its check box, three input fields whose texts make a row, an add
 // and a remove button, the list, and the labels and group box around them. Rows are added and
-// removed at the end only; the group counts them.
+// removed at the end only; the list view's own count is the row count.
 class CListGroup {
 public:
     static constexpr int kFieldCount = 3;
@@ -28,34 +28,30 @@ public:
         int frame[kFieldCount + 1];   // the labels and the group box
     };
 
-    CListGroup(const Ids& ids, int maxRows) noexcept : m_ids(ids), m_maxRows(maxRows) {}
-
-    void Attach(const CDialog& dialog);
+    void Attach(const CDialog& dialog, const Ids& ids, int maxRows);
     void InsertColumns(std::span<const CListView::Column, kFieldCount> columns) const;
 
-    bool IsOn() const { return m_switch.IsChecked(); }
+    bool IsOn() const { return m_switch.IsOn(); }
     // Checks or clears the box and follows it.
-    void SetOn(bool on) const;
+    void SetChecked(bool checked) const;
     // Enables the group while it is switched on; the add button also needs room, remove a row.
     void Follow() const;
 
-    int Count() const noexcept { return m_count; }
+    int Count() const { return m_lvRows.ItemCount(); }
     // Empties the list; the fields keep their texts.
-    void Clear();
+    void Clear() const;
     void SetField(int index, const std::wstring& text) const;
     void ClearFields() const;
-    void AddRow();
-    void RemoveLastRow();
+    void AddRow() const;
+    void RemoveLastRow() const;
     std::vector<Row> Rows() const;
 
 private:
-    std::wstring FieldText(int index) const;
+    void EnableButtons() const;
 
-    Ids m_ids;
-    int m_maxRows;
-    int m_count = 0;
-    const CDialog* m_dialog = nullptr;
+    int m_maxRows = 0;
     CSwitchedGroup m_switch;
+    std::array<CControl, kFieldCount> m_edFields;
     CButton m_btnAdd;
     CButton m_btnRemove;
     CListView m_lvRows;

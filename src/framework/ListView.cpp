@@ -2,7 +2,32 @@
 
 #include <vector>
 
+#include "framework/Dpi.h"
+
 namespace fw {
+namespace {
+// Keeps the columns' pixel widths at the list's DPI: when the dialog moves to a monitor of
+// another scaling the system scales its fonts and controls, but not the columns. The reference
+// data is the DPI the widths were last set for.
+LRESULT CALLBACK ColumnScalingProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR id,
+                                   DWORD_PTR widthsDpi) {
+    if (message == kDpiChangedAfterParentMessage) {
+        const UINT dpi = WindowDpi(hwnd);
+        if (dpi != widthsDpi && widthsDpi != 0) {
+            const HWND header = reinterpret_cast<HWND>(::SendMessageW(hwnd, LVM_GETHEADER, 0, 0));
+            const int columns = header ? static_cast<int>(::SendMessageW(header, HDM_GETITEMCOUNT, 0, 0)) : 0;
+            for (int column = 0; column < columns; ++column) {
+                const auto width = static_cast<int>(::SendMessageW(hwnd, LVM_GETCOLUMNWIDTH, static_cast<WPARAM>(column), 0));
+                ::SendMessageW(hwnd, LVM_SETCOLUMNWIDTH, static_cast<WPARAM>(column),
+                               ::MulDiv(width, static_cast<int>(dpi), static_cast<int>(widthsDpi)));
+            }
+            ::SetWindowSubclass(hwnd, &ColumnScalingProc, id, dpi);
+        }
+    }
+    if (message == WM_NCDESTROY) ::RemoveWindowSubclass(hwnd, &ColumnScalingProc, id);
+    return ::DefSubclassProc(hwnd, message, wParam, lParam);
+}
+}  // namespace
 
 int CListView::InsertColumn(int index, const std::wstring& heading, int format, int width) const {
     LVCOLUMNW column{};
@@ -19,6 +44,7 @@ void CListView::InsertColumns(std::span<const Column> columns) const {
         const Column& column = columns[index];
         InsertColumn(static_cast<int>(index), column.heading, LVCFMT_RIGHT, StringWidth(column.widthTemplate));
     }
+    ::SetWindowSubclass(Hwnd(), &ColumnScalingProc, 0, WindowDpi(Hwnd()));
 }
 
 int CListView::InsertItem(int index, const std::wstring& text) const {

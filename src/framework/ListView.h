@@ -12,7 +12,8 @@ namespace fw {
 class CListView : public CControl {
 public:
     using CControl::CControl;
-    // A right-aligned column as wide as the list view measures its width template.
+    // A right-aligned column as wide as the list view measures its width template (in its font,
+    // so at the list's DPI; the widths follow the list to a monitor of another scaling).
     struct Column {
         const wchar_t* heading;
         const wchar_t* widthTemplate;
@@ -29,7 +30,6 @@ public:
     int ItemCount() const { return static_cast<int>(Send(LVM_GETITEMCOUNT)); }
     void DeleteAllItems() const { Send(LVM_DELETEALLITEMS); }
     void DeleteItem(int row) const { Send(LVM_DELETEITEM, static_cast<WPARAM>(row)); }
-    int ColumnWidth(int column) const { return static_cast<int>(Send(LVM_GETCOLUMNWIDTH, static_cast<WPARAM>(column))); }
 };
 
 }  // namespace fw

@@ -3,6 +3,8 @@
 #include "programming/HeaderTexts.h"
 #include "resources/resource.h"
 
+const UINT CLBSETHDRdialog::kTemplateId = IDD_LBSETHDR;
+
 const fw::MessageMap<CLBSETHDRdialog> CLBSETHDRdialog::kMessages{
     .commands = {{IDC_LBSETHDR_DEFAULTS, BN_CLICKED, &CLBSETHDRdialog::OnDefaults},
                  {IDC_LBSETHDR_SEND, BN_CLICKED, &CLBSETHDRdialog::OnSend},

@@ -6,7 +6,7 @@
 // Programs the receipt header, optionally with the cash register number and the cashier.
 class CLBSETHDRdialog final : public CCommandDialog<CLBSETHDRdialog> {
 public:
-    static constexpr UINT kTemplateId = 138;
+    static const UINT kTemplateId;
     static constexpr const wchar_t* kNewFailedText = L"new CLBSETHDRdialog failed !";
     static constexpr const wchar_t* kCreateFailedText = L"p_CLBSETHDRdialog->Create() failed !";
     static const fw::MessageMap<CLBSETHDRdialog> kMessages;

@@ -27,6 +27,8 @@ constexpr RateRow kRows[CLBSETPTUdialog::kRateCount] = {
 
 }  // namespace
 
+const UINT CLBSETPTUdialog::kTemplateId = IDD_LBSETPTU;
+
 const fw::MessageMap<CLBSETPTUdialog> CLBSETPTUdialog::kMessages{
     .commands = {{IDC_LBSETPTU_EXEMPT_A, BN_CLICKED, &CLBSETPTUdialog::OnExemptClicked<0>},
                  {IDC_LBSETPTU_EXEMPT_B, BN_CLICKED, &CLBSETPTUdialog::OnExemptClicked<1>},
@@ -40,7 +42,7 @@ const fw::MessageMap<CLBSETPTUdialog> CLBSETPTUdialog::kMessages{
                  {IDC_CLOSE, BN_CLICKED, &CLBSETPTUdialog::OnClose},
                  {IDC_LBSETPTU_REGISTER_ON, BN_CLICKED, &CLBSETPTUdialog::FollowSwitch<&CLBSETPTUdialog::m_register>},
                  {IDC_LBSETPTU_DATE_ON, BN_CLICKED, &CLBSETPTUdialog::FollowSwitch<&CLBSETPTUdialog::m_date>}},
-    .notifications = {{IDC_LBSETPTU_COUNT_SPIN, UDN_DELTAPOS, &CLBSETPTUdialog::OnCountChanging}},
+    .notifications = {{IDC_LBSETPTU_COUNT_SPIN, UDN_DELTAPOS, &CLBSETPTUdialog::FollowSpin<&CLBSETPTUdialog::m_rateRows>}},
 };
 
 bool CLBSETPTUdialog::OnInitDialog() {
@@ -53,7 +55,7 @@ bool CLBSETPTUdialog::OnInitDialog() {
                      {kRows[row].exempt, m_chkExempt[row]},
                      {kRows[row].rate, m_edRates[row]}});
     }
-    m_rateRows.Attach(Item(IDC_LBSETPTU_COUNT_SPIN), 1, kRateCount,
+    m_rateRows.Attach(*this, IDC_LBSETPTU_COUNT_SPIN, 1, kRateCount,
                       [this](int row, bool inUse) { EnableRateRow(row, inUse); });
 
     DisableCancelButton();

@@ -14,7 +14,7 @@
 // Programs the VAT rates A to G in use, optionally with a date and the register and cashier.
 class CLBSETPTUdialog final : public CCommandDialog<CLBSETPTUdialog> {
 public:
-    static constexpr UINT kTemplateId = 137;
+    static const UINT kTemplateId;
     static constexpr const wchar_t* kNewFailedText = L"new CLBSETPTUdialog failed !";
     static constexpr const wchar_t* kCreateFailedText = L"p_CLBSETPTUdialog->Create() failed !";
     static const fw::MessageMap<CLBSETPTUdialog> kMessages;
@@ -24,7 +24,6 @@ public:
 
 private:
     bool OnInitDialog() override;
-    LRESULT OnCountChanging(NMHDR& header) { return m_rateRows.OnDeltaPos(header); }
     template <int Row>
     void OnExemptClicked() { ApplyExemptRule(Row); }
     void OnDefaults();

@@ -8,6 +8,8 @@ namespace {
 constexpr int kTaken = 0;   // "Pobrana"; any other direction counts as returned
 }  // namespace
 
+const UINT CLBDEPdialog::kTemplateId = IDD_LBDEP;
+
 const fw::MessageMap<CLBDEPdialog> CLBDEPdialog::kMessages{
     .commands = {{IDC_LBDEP_SEND, BN_CLICKED, &CLBDEPdialog::OnSend},
                  {IDC_CLOSE, BN_CLICKED, &CLBDEPdialog::OnClose},

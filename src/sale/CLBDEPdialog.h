@@ -8,7 +8,7 @@
 // Records a deposit taken or returned, or the cancellation of either, in the open receipt.
 class CLBDEPdialog final : public CCommandDialog<CLBDEPdialog> {
 public:
-    static constexpr UINT kTemplateId = 141;
+    static const UINT kTemplateId;
     static constexpr const wchar_t* kNewFailedText = L"new p_CLBDEPdialog failed !";
     static constexpr const wchar_t* kCreateFailedText = L"p_CLBDEPdialog->Create() failed !";
     static const fw::MessageMap<CLBDEPdialog> kMessages;

@@ -12,6 +12,8 @@ constexpr int kMaxLines = 80;
 constexpr std::uint8_t kOnLineReceipt = 0;
 }  // namespace
 
+const UINT CLBTRSHDRdialog::kTemplateId = IDD_LBTRSHDR;
+
 const fw::MessageMap<CLBTRSHDRdialog> CLBTRSHDRdialog::kMessages{
     .commands = {{IDC_LBTRSHDR_SEND, BN_CLICKED, &CLBTRSHDRdialog::OnSend},
                  {IDC_CLOSE, BN_CLICKED, &CLBTRSHDRdialog::OnClose},

@@ -6,7 +6,7 @@
 // Starts a receipt: on-line, or with a declared number of sales lines (1 to 80).
 class CLBTRSHDRdialog final : public CCommandDialog<CLBTRSHDRdialog> {
 public:
-    static constexpr UINT kTemplateId = 132;
+    static const UINT kTemplateId;
     static constexpr const wchar_t* kNewFailedText = L"new CLBTRSHDRdialog failed !";
     static constexpr const wchar_t* kCreateFailedText = L"p_CLBTRSHDRdialog->Create() failed !";
     static const fw::MessageMap<CLBTRSHDRdialog> kMessages;

@@ -22,6 +22,8 @@ constexpr const wchar_t* kDefaultPrice = L"1.20";
 constexpr const wchar_t* kDefaultGross = L"12";
 }  // namespace
 
+const UINT CLBTRSLNdialog::kTemplateId = IDD_LBTRSLN;
+
 const fw::MessageMap<CLBTRSLNdialog> CLBTRSLNdialog::kMessages{
     .commands = {{IDC_LBTRSLN_ADD, BN_CLICKED, &CLBTRSLNdialog::OnAdd},
                  {IDC_LBTRSLN_DISCOUNT, BN_CLICKED, &CLBTRSLNdialog::OnDiscountClicked},

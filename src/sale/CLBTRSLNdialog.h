@@ -9,7 +9,7 @@
 // Adds sales lines to the open receipt: each line goes into the list and to the printer at once.
 class CLBTRSLNdialog final : public CCommandDialog<CLBTRSLNdialog> {
 public:
-    static constexpr UINT kTemplateId = 133;
+    static const UINT kTemplateId;
     static constexpr const wchar_t* kNewFailedText = L"new CLBTRSLNdialog failed !";
     static constexpr const wchar_t* kCreateFailedText = L"p_CLBTRSLNdialog->Create() failed !";
     static const fw::MessageMap<CLBTRSLNdialog> kMessages;

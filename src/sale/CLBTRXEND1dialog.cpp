@@ -3,11 +3,10 @@
 #include <string>
 #include <vector>
 
-#include "device/Cp1250.h"
 #include "resources/resource.h"
 #include "sale/DiscountKind.h"
 #include "sale/PaymentKind.h"
-#include "sale/TransactionEndRecord.h"
+#include "sale/TransactionCancelTexts.h"
 
 namespace {
 constexpr fw::CListGroup::Ids kPaymentIds{
@@ -47,6 +46,7 @@ constexpr fw::CListView::Column kDepositColumns[] = {
 constexpr int kPaymentNameField = 1;
 constexpr int kPaymentAmountField = 2;
 
+constexpr int kLineCount = static_cast<int>(CTransactionEndRecord::kLineCount);
 constexpr int kMaxPayments = static_cast<int>(CTransactionEndRecord::kMaxPayments);
 constexpr int kMaxDeposits = static_cast<int>(CTransactionEndRecord::kMaxRows);
 
@@ -56,6 +56,8 @@ std::vector<DepositEntry> Deposits(const fw::CListGroup& list) {
     return rows;
 }
 }  // namespace
+
+const UINT CLBTRXEND1dialog::kTemplateId = IDD_LBTRXEND1;
 
 const fw::MessageMap<CLBTRXEND1dialog> CLBTRXEND1dialog::kMessages{
     .commands = {{IDC_LBTRXEND1_SYSTEM_NUMBER_ON, BN_CLICKED, &CLBTRXEND1dialog::FollowSwitch<&CLBTRXEND1dialog::m_systemNumber>},
@@ -69,22 +71,20 @@ const fw::MessageMap<CLBTRXEND1dialog> CLBTRXEND1dialog::kMessages{
                  {IDC_LBTRXEND1_DEFAULTS, BN_CLICKED, &CLBTRXEND1dialog::OnDefaults},
                  {IDC_LBTRXEND1_SEND, BN_CLICKED, &CLBTRXEND1dialog::OnSend},
                  {IDC_CLOSE, BN_CLICKED, &CLBTRXEND1dialog::OnClose},
-                 {IDC_LBTRXEND1_LINES_ON, BN_CLICKED, &CLBTRXEND1dialog::OnLinesClicked},
-                 {IDC_LBTRXEND1_PAYMENT_ADD, BN_CLICKED, &CLBTRXEND1dialog::OnAddPayment},
-                 {IDC_LBTRXEND1_PAYMENT_REMOVE, BN_CLICKED, &CLBTRXEND1dialog::OnRemovePayment},
-                 {IDC_LBTRXEND1_TAKEN_ADD, BN_CLICKED, &CLBTRXEND1dialog::OnAddDepositTaken},
-                 {IDC_LBTRXEND1_TAKEN_REMOVE, BN_CLICKED, &CLBTRXEND1dialog::OnRemoveDepositTaken},
-                 {IDC_LBTRXEND1_RETURNED_ADD, BN_CLICKED, &CLBTRXEND1dialog::OnAddDepositReturned},
-                 {IDC_LBTRXEND1_RETURNED_REMOVE, BN_CLICKED, &CLBTRXEND1dialog::OnRemoveDepositReturned},
+                 {IDC_LBTRXEND1_LINES_ON, BN_CLICKED, &CLBTRXEND1dialog::FollowSwitch<&CLBTRXEND1dialog::m_lines>},
+                 {IDC_LBTRXEND1_PAYMENT_ADD, BN_CLICKED, &CLBTRXEND1dialog::AddListRow<&CLBTRXEND1dialog::m_payments>},
+                 {IDC_LBTRXEND1_PAYMENT_REMOVE, BN_CLICKED,
+                  &CLBTRXEND1dialog::RemoveListRow<&CLBTRXEND1dialog::m_payments>},
+                 {IDC_LBTRXEND1_TAKEN_ADD, BN_CLICKED, &CLBTRXEND1dialog::AddListRow<&CLBTRXEND1dialog::m_depositsTaken>},
+                 {IDC_LBTRXEND1_TAKEN_REMOVE, BN_CLICKED,
+                  &CLBTRXEND1dialog::RemoveListRow<&CLBTRXEND1dialog::m_depositsTaken>},
+                 {IDC_LBTRXEND1_RETURNED_ADD, BN_CLICKED,
+                  &CLBTRXEND1dialog::AddListRow<&CLBTRXEND1dialog::m_depositsReturned>},
+                 {IDC_LBTRXEND1_RETURNED_REMOVE, BN_CLICKED,
+                  &CLBTRXEND1dialog::RemoveListRow<&CLBTRXEND1dialog::m_depositsReturned>},
                  {IDC_LBTRXEND1_CANCEL_TRANSACTION, BN_CLICKED, &CLBTRXEND1dialog::OnCancelTransaction}},
-    .notifications = {{IDC_LBTRXEND1_LINE_COUNT_SPIN, UDN_DELTAPOS, &CLBTRXEND1dialog::OnLinesDeltaPos}},
+    .notifications = {{IDC_LBTRXEND1_LINE_COUNT_SPIN, UDN_DELTAPOS, &CLBTRXEND1dialog::FollowSpin<&CLBTRXEND1dialog::m_lines>}},
 };
-
-CLBTRXEND1dialog::CLBTRXEND1dialog(const CDeviceSession& session) noexcept
-    : m_payments(kPaymentIds, kMaxPayments),
-      m_depositsTaken(kTakenIds, kMaxDeposits),
-      m_depositsReturned(kReturnedIds, kMaxDeposits),
-      m_session(session) {}
 
 // "CAN" stays enabled: Enter outside a push button, and Esc, close the dialog.
 bool CLBTRXEND1dialog::OnInitDialog() {
@@ -99,35 +99,28 @@ bool CLBTRXEND1dialog::OnInitDialog() {
     m_systemNumber.Attach(*this, IDC_LBTRXEND1_SYSTEM_NUMBER_ON,
                           {IDC_LBTRXEND1_SYSTEM_NUMBER, IDC_LBTRXEND1_SYSTEM_NUMBER_LABEL});
     m_lines.Attach(*this, IDC_LBTRXEND1_LINES_ON,
-                   {IDC_LBTRXEND1_LINE_COUNT_SPIN, IDC_LBTRXEND1_LINE_COUNT_LABEL, IDC_LBTRXEND1_LINE_COUNT});
-    m_lineRows.Attach(Item(IDC_LBTRXEND1_LINE_COUNT_SPIN), 1, kLineCount,
-                      [this](int row, bool inUse) { m_edLines[row].Enable(inUse); });
+                   {IDC_LBTRXEND1_LINE_COUNT_SPIN, IDC_LBTRXEND1_LINE_COUNT_LABEL, IDC_LBTRXEND1_LINE_COUNT},
+                   IDC_LBTRXEND1_LINE_COUNT_SPIN, kLineCount,
+                   [this](int row, bool inUse) { m_edLines[static_cast<std::size_t>(row)].Enable(inUse); });
     m_discount.Attach(*this, IDC_LBTRXEND1_DISCOUNT_ON,
                       {IDC_LBTRXEND1_DISCOUNT_VALUE, IDC_LBTRXEND1_DISCOUNT_GROUP, IDC_LBTRXEND1_DISCOUNT_VALUE_LABEL,
                        IDC_LBTRXEND1_DISCOUNT_KIND_LABEL, IDC_LBTRXEND1_DISCOUNT_KIND});
     m_paid.Attach(*this, IDC_LBTRXEND1_PAID_ON, {IDC_LBTRXEND1_PAID, IDC_LBTRXEND1_PAID_LABEL});
     m_change.Attach(*this, IDC_LBTRXEND1_CHANGE_ON, {IDC_LBTRXEND1_CHANGE, IDC_LBTRXEND1_CHANGE_LABEL});
-    m_payments.Attach(*this);
-    m_depositsTaken.Attach(*this);
-    m_depositsReturned.Attach(*this);
+    m_payments.Attach(*this, kPaymentIds, kMaxPayments);
+    m_depositsTaken.Attach(*this, kTakenIds, kMaxDeposits);
+    m_depositsReturned.Attach(*this, kReturnedIds, kMaxDeposits);
 
     kPaymentKinds.FillComboBox(m_cbPaymentKind);
     kDiscountKinds.FillComboBox(m_cbDiscountKind);
-    m_lineRows.Spin().TakeArrowKeys();
-    m_lineRows.Spin().SetPos(kLineCount);
+    m_lines.Spin().TakeArrowKeys();
+    m_lines.Spin().SetPos(kLineCount);
     m_payments.InsertColumns(kPaymentColumns);
     m_depositsTaken.InsertColumns(kDepositColumns);
     m_depositsReturned.InsertColumns(kDepositColumns);
     OnDefaults();
     return true;
 }
-
-void CLBTRXEND1dialog::OnLinesClicked() {
-    m_lines.Follow();
-    EnableLineEdits();
-}
-
-void CLBTRXEND1dialog::EnableLineEdits() const { m_lineRows.EnableRows(m_lines.IsOn() ? m_lineRows.Count() : 0); }
 
 // The spin keeps its position; the payment fields keep the second sample row's texts.
 void CLBTRXEND1dialog::OnDefaults() {
@@ -138,7 +131,6 @@ void CLBTRXEND1dialog::OnDefaults() {
 
     for (const fw::CControl& line : m_edLines) line.SetText(L"");
     m_lines.SetChecked(false);
-    EnableLineEdits();
 
     m_payments.Clear();
     m_cbPaymentKind.SetCurSel(0);
@@ -149,12 +141,12 @@ void CLBTRXEND1dialog::OnDefaults() {
     m_payments.SetField(kPaymentNameField, L"czek");
     m_payments.SetField(kPaymentAmountField, L"2");
     m_payments.AddRow();
-    m_payments.SetOn(true);
+    m_payments.SetChecked(true);
 
-    for (fw::CListGroup* deposits : {&m_depositsTaken, &m_depositsReturned}) {
+    for (const fw::CListGroup* deposits : {&m_depositsTaken, &m_depositsReturned}) {
         deposits->Clear();
         deposits->ClearFields();
-        deposits->SetOn(false);
+        deposits->SetChecked(false);
     }
 
     m_edTotal.SetText(L"12");
@@ -177,10 +169,7 @@ TransactionEnd CLBTRXEND1dialog::ReadTransactionEnd() const {
     end.registerNo = m_edRegisterNo.Text();
     end.cashier = m_edCashier.Text();
     if (m_systemNumber.IsOn()) end.systemNumber = m_edSystemNumber.Text();
-    if (m_lines.IsOn()) {
-        const int count = m_lineRows.Count();
-        for (int line = 0; line < count; ++line) end.lines.push_back(m_edLines[line].Text());
-    }
+    for (int line = 0; line < m_lines.Count(); ++line) end.lines.push_back(m_edLines[static_cast<std::size_t>(line)].Text());
     if (m_payments.IsOn())
         for (auto& [kind, name, amount] : m_payments.Rows()) end.payments.push_back({kind, name, amount});
     if (m_depositsTaken.IsOn()) end.depositsTaken = Deposits(m_depositsTaken);
@@ -204,9 +193,9 @@ void CLBTRXEND1dialog::OnSend() {
 
 // Empty texts are sent as they stand.
 void CLBTRXEND1dialog::OnCancelTransaction() {
-    static std::string s_registerNo;
-    static std::string s_cashier;
-    const int result = m_session.Device().LBTREXITCAN(StoreCp1250(s_registerNo, m_edRegisterNo.Text()),
-                                                  StoreCp1250(s_cashier, m_edCashier.Text()));
+    // The library may hold on to the texts until the next cancel, also after this dialog is gone.
+    static CTransactionCancelTexts s_texts;
+    const CancelArguments arguments = s_texts.Build(m_edRegisterNo.Text(), m_edCashier.Text());
+    const int result = m_session.Device().LBTREXITCAN(arguments.registerNo, arguments.cashier);
     if (result != 0) m_session.ReportDeviceError(L"LBTREXITCAN !", result);
 }

@@ -1,10 +1,10 @@
 #include "sale/CLBTRXENDdialog.h"
 
 #include "resources/resource.h"
-#include "sale/OlderTransactionEndRecord.h"
 
 namespace {
-constexpr const wchar_t* kDefaultLines[CLBTRXENDdialog::kLineCount] = {L"Linia 1", L"Linia 2", L"Linia 3",
+constexpr std::size_t kLineCount = COlderTransactionEndRecord::kLineCount;
+constexpr const wchar_t* kDefaultLines[kLineCount] = {L"Linia 1", L"Linia 2", L"Linia 3",
                                                                        L"Linia 4", L"Linia 5"};
 
 std::optional<NamedPayment> ReadNamedPayment(const fw::CSwitchedGroup& part, const fw::CControl& name,
@@ -19,10 +19,12 @@ std::optional<std::wstring> ReadAmount(const fw::CSwitchedGroup& part, const fw:
 }
 }  // namespace
 
+const UINT CLBTRXENDdialog::kTemplateId = IDD_LBTRXEND;
+
 const fw::MessageMap<CLBTRXENDdialog> CLBTRXENDdialog::kMessages{
     .commands = {{IDC_LBTRXEND_SEND, BN_CLICKED, &CLBTRXENDdialog::OnSend},
                  {IDC_LBTRXEND_DEFAULTS, BN_CLICKED, &CLBTRXENDdialog::OnDefaults},
-                 {IDC_LBTRXEND_LINES_ON, BN_CLICKED, &CLBTRXENDdialog::OnLinesClicked},
+                 {IDC_LBTRXEND_LINES_ON, BN_CLICKED, &CLBTRXENDdialog::FollowSwitch<&CLBTRXENDdialog::m_lines>},
                  {IDC_LBTRXEND_PAID_ON, BN_CLICKED, &CLBTRXENDdialog::FollowSwitch<&CLBTRXENDdialog::m_paid>},
                  {IDC_LBTRXEND_CHANGE_ON, BN_CLICKED, &CLBTRXENDdialog::FollowSwitch<&CLBTRXENDdialog::m_change>},
                  {IDC_LBTRXEND_CARD_ON, BN_CLICKED, &CLBTRXENDdialog::FollowSwitch<&CLBTRXENDdialog::m_card>},
@@ -35,7 +37,7 @@ const fw::MessageMap<CLBTRXENDdialog> CLBTRXENDdialog::kMessages{
                   &CLBTRXENDdialog::FollowSwitch<&CLBTRXENDdialog::m_depositReturned>},
                  {IDC_LBTRXEND_CLOSE, BN_CLICKED, &CLBTRXENDdialog::OnClose},
                  {IDC_LBTRXEND_CANCEL_TRANSACTION, BN_CLICKED, &CLBTRXENDdialog::OnCancelTransaction}},
-    .notifications = {{IDC_LBTRXEND_LINE_COUNT_SPIN, UDN_DELTAPOS, &CLBTRXENDdialog::OnLinesDeltaPos}},
+    .notifications = {{IDC_LBTRXEND_LINE_COUNT_SPIN, UDN_DELTAPOS, &CLBTRXENDdialog::FollowSpin<&CLBTRXENDdialog::m_lines>}},
 };
 
 // "CAN" stays enabled here: Enter outside a push button and Esc close the dialog.
@@ -52,9 +54,9 @@ bool CLBTRXENDdialog::OnInitDialog() {
                  {IDC_LBTRXEND_PAID, m_edPaid}, {IDC_LBTRXEND_CHANGE, m_edChange}});
     m_lines.Attach(*this, IDC_LBTRXEND_LINES_ON,
                    {IDC_LBTRXEND_LINE_COUNT_LABEL, IDC_LBTRXEND_LINE_COUNT, IDC_LBTRXEND_LINES_GROUP,
-                    IDC_LBTRXEND_LINE_COUNT_SPIN});
-    m_lineRows.Attach(Item(IDC_LBTRXEND_LINE_COUNT_SPIN), 1, kLineCount,
-                      [this](int row, bool inUse) { m_edLines[row].Enable(inUse); });
+                    IDC_LBTRXEND_LINE_COUNT_SPIN},
+                   IDC_LBTRXEND_LINE_COUNT_SPIN, static_cast<int>(kLineCount),
+                   [this](int row, bool inUse) { m_edLines[static_cast<std::size_t>(row)].Enable(inUse); });
     m_discount.Attach(*this, IDC_LBTRXEND_DISCOUNT_ON,
                       {IDC_LBTRXEND_DISCOUNT_GROUP, IDC_LBTRXEND_DISCOUNT, IDC_LBTRXEND_SURCHARGE,
                        IDC_LBTRXEND_DISCOUNT_RATE_LABEL, IDC_LBTRXEND_DISCOUNT_RATE});
@@ -76,8 +78,8 @@ bool CLBTRXENDdialog::OnInitDialog() {
     m_paid.Attach(*this, IDC_LBTRXEND_PAID_ON, {IDC_LBTRXEND_PAID_LABEL, IDC_LBTRXEND_PAID});
     m_change.Attach(*this, IDC_LBTRXEND_CHANGE_ON, {IDC_LBTRXEND_CHANGE_LABEL, IDC_LBTRXEND_CHANGE});
 
-    m_lineRows.Spin().TakeArrowKeys();
-    m_lineRows.Spin().SetPos(kLineCount);
+    m_lines.Spin().TakeArrowKeys();
+    m_lines.Spin().SetPos(static_cast<int>(kLineCount));
     OnDefaults();
     return true;
 }
@@ -85,10 +87,7 @@ bool CLBTRXENDdialog::OnInitDialog() {
 OlderTransactionEnd CLBTRXENDdialog::ReadTransactionEnd() const {
     OlderTransactionEnd end;
     end.code = m_edCode.Text();
-    if (m_lines.IsOn()) {
-        const int count = m_lineRows.Count();
-        for (int line = 0; line < count; ++line) end.lines.push_back(m_edLines[line].Text());
-    }
+    for (int line = 0; line < m_lines.Count(); ++line) end.lines.push_back(m_edLines[static_cast<std::size_t>(line)].Text());
     end.card = ReadNamedPayment(m_card, m_edCardName, m_edCardAmount);
     end.cheque = ReadNamedPayment(m_cheque, m_edChequeName, m_edChequeAmount);
     end.voucher = ReadNamedPayment(m_voucher, m_edVoucherName, m_edVoucherAmount);
@@ -113,9 +112,8 @@ void CLBTRXENDdialog::OnSend() {
 // The spin position is left as it is.
 void CLBTRXENDdialog::OnDefaults() {
     m_edCode.SetText(L"12A");
-    for (int line = 0; line < kLineCount; ++line) m_edLines[line].SetText(kDefaultLines[line]);
+    for (std::size_t line = 0; line < kLineCount; ++line) m_edLines[line].SetText(kDefaultLines[line]);
     m_lines.SetChecked(false);
-    EnableLineEdits();
     m_edCardName.SetText(L"Karta");
     m_edCardAmount.SetText(L"1.00");
     m_card.SetChecked(false);
@@ -138,13 +136,6 @@ void CLBTRXENDdialog::OnDefaults() {
     m_change.SetChecked(false);
     m_edChange.SetText(L"1.00");
 }
-
-void CLBTRXENDdialog::OnLinesClicked() {
-    m_lines.Follow();
-    EnableLineEdits();
-}
-
-void CLBTRXENDdialog::EnableLineEdits() const { m_lineRows.EnableRows(m_lines.IsOn() ? m_lineRows.Count() : 0); }
 
 void CLBTRXENDdialog::OnCancelTransaction() {
     const int result = m_session.Device().O_LBTREXIT();

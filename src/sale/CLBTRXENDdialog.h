@@ -3,19 +3,19 @@
 
 #include "device/DeviceSession.h"
 #include "framework/Button.h"
-#include "framework/CountedRows.h"
 #include "framework/SwitchedGroup.h"
+#include "framework/SwitchedRows.h"
 #include "routing/CommandDialog.h"
 #include "sale/OlderTransactionEnd.h"
+#include "sale/OlderTransactionEndRecord.h"
 
 // Ends the open receipt on a printer of the older command set, or cancels it.
 class CLBTRXENDdialog final : public CCommandDialog<CLBTRXENDdialog> {
 public:
-    static constexpr UINT kTemplateId = 131;
+    static const UINT kTemplateId;
     static constexpr const wchar_t* kNewFailedText = L"new CLBTRXENDdialog failed !";
     static constexpr const wchar_t* kCreateFailedText = L"p_CLBTRXENDdialog->Create() failed !";
     static const fw::MessageMap<CLBTRXENDdialog> kMessages;
-    static constexpr int kLineCount = 5;
 
     explicit CLBTRXENDdialog(const CDeviceSession& session) noexcept : m_session(session) {}
 
@@ -23,19 +23,14 @@ private:
     bool OnInitDialog() override;
     void OnSend();
     void OnDefaults();
-    void OnLinesClicked();
-    LRESULT OnLinesDeltaPos(NMHDR& header) { return m_lineRows.OnDeltaPos(header); }
     void OnCancelTransaction();
 
-    // The line edits in use: as many as the spin shows while the lines are on, none otherwise.
-    void EnableLineEdits() const;
     OlderTransactionEnd ReadTransactionEnd() const;
 
     fw::CControl m_edCode;
     fw::CControl m_edTotal;
-    fw::CSwitchedGroup m_lines;
-    fw::CCountedRows m_lineRows;
-    std::array<fw::CControl, kLineCount> m_edLines;   // line 1 first
+    fw::CSwitchedRows m_lines;   // the extra lines: as many edits in use as the spin shows
+    std::array<fw::CControl, COlderTransactionEndRecord::kLineCount> m_edLines;   // line 1 first
     fw::CSwitchedGroup m_discount;
     fw::CButton m_rbDiscount;
     fw::CControl m_edDiscountRate;

@@ -17,7 +17,6 @@ public:
     COlderTransactionEndRecord& operator=(const COlderTransactionEndRecord&) = delete;
 
     O_LBTRXEND_PARAMS& Build(const OlderTransactionEnd& end);
-    const O_LBTRXEND_PARAMS& Params() const noexcept { return m_params; }
 
 private:
     // The copies behind one named payment.

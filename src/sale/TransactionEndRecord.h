@@ -20,7 +20,6 @@ public:
     CTransactionEndRecord& operator=(const CTransactionEndRecord&) = delete;
 
     LBTRXEND1_PARAMS& Build(const TransactionEnd& end);
-    const LBTRXEND1_PARAMS& Params() const noexcept { return m_params; }
 
 private:
     // One column of list texts and what the record points to for them.

@@ -10,6 +10,8 @@ constexpr const wchar_t* kBaudRates[] = {L"2400", L"4800", L"9600", L"19200"};
 constexpr std::size_t kBaudTextLimit = 7;
 }  // namespace
 
+const UINT CPortSettingsDialog::kTemplateId = IDD_PORT_SETTINGS;
+
 const fw::MessageMap<CPortSettingsDialog> CPortSettingsDialog::kMessages{};
 
 bool CPortSettingsDialog::OnInitDialog() {

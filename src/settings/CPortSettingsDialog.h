@@ -6,7 +6,7 @@
 // The port and the baud rate, chosen into the values it is given; shown modally.
 class CPortSettingsDialog final : public fw::CDialogBase<CPortSettingsDialog> {
 public:
-    static constexpr UINT kTemplateId = 135;
+    static const UINT kTemplateId;
     static const fw::MessageMap<CPortSettingsDialog> kMessages;
 
     explicit CPortSettingsDialog(ConnectionValues connection) noexcept

@@ -11,6 +11,8 @@ constexpr UINT_PTR kCatchUpTimer = 1;
 constexpr std::size_t kFloodLines = 8;
 }  // namespace
 
+const UINT CSnooperDialog::kTemplateId = IDD_SNOOPER;
+
 const fw::MessageMap<CSnooperDialog> CSnooperDialog::kMessages{};
 
 // No message box either way: without a reader the list just stays empty.

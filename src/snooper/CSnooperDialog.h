@@ -10,7 +10,7 @@
 // The live view of the mailslot: one list line per message, the newest kMaxLines kept.
 class CSnooperDialog final : public CCommandDialog<CSnooperDialog> {
 public:
-    static constexpr UINT kTemplateId = 143;
+    static const UINT kTemplateId;
     static constexpr const wchar_t* kNewFailedText = L"new CSnooperDialog failed !";
     static constexpr const wchar_t* kCreateFailedText = L"p_CSnooperDialog->Create() failed !";
     static constexpr int kMaxLines = 500;

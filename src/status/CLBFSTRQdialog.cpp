@@ -5,7 +5,10 @@
 #include "device/ScanDecimal.h"
 #include "framework/MessageBoxes.h"
 #include "resources/resource.h"
+#include "status/FiscalMemoryPosition.h"
 #include "status/FiscalRecordNodes.h"
+
+const UINT CLBFSTRQdialog::kTemplateId = IDD_LBFSTRQ;
 
 const fw::MessageMap<CLBFSTRQdialog> CLBFSTRQdialog::kMessages{
     .commands = {{IDC_CLOSE, BN_CLICKED, &CLBFSTRQdialog::OnClose},
@@ -66,23 +69,16 @@ bool CLBFSTRQdialog::PositionByNumber() const {
 }
 
 bool CLBFSTRQdialog::PositionByDate() const {
-    static LBFSTRQ25_PARAMS s_from{};
+    // The library may hold on to the record until the next positioning, also after this dialog is gone.
+    static CFiscalMemoryPosition s_from;
 
     const auto date = m_dtDate.Time();
-    const auto year = date ? CenturyByteOfFullYear(date->wYear) : std::nullopt;
-    if (!year) {
+    LBFSTRQ25_PARAMS* const from = date ? s_from.Build(*date, m_dtTime.Time().value_or(SYSTEMTIME{})) : nullptr;
+    if (!from) {
         fw::ShowWarningBox(kCenturyRangeWarning);
         return false;
     }
-    const SYSTEMTIME time = m_dtTime.Time().value_or(SYSTEMTIME{});
-    s_from.reserved = 0;
-    s_from.year = *year;
-    s_from.month = static_cast<std::uint8_t>(date->wMonth);
-    s_from.day = static_cast<std::uint8_t>(date->wDay);
-    s_from.hour = static_cast<std::uint8_t>(time.wHour);
-    s_from.minute = static_cast<std::uint8_t>(time.wMinute);
-    s_from.second = static_cast<std::uint8_t>(time.wSecond);
-    const int result = m_session.Device().LBFSTRQ25(&s_from);
+    const int result = m_session.Device().LBFSTRQ25(from);
     if (result != 0) {
         m_session.ReportDeviceError(L"LBFSTRQ25 !", result);
         return false;

@@ -10,7 +10,7 @@ struct FiscalRecordNode;
 // Reads the fiscal memory records into a tree, from a record number or from a date and time.
 class CLBFSTRQdialog final : public CCommandDialog<CLBFSTRQdialog> {
 public:
-    static constexpr UINT kTemplateId = 139;
+    static const UINT kTemplateId;
     static constexpr const wchar_t* kNewFailedText = L"new CLBFSTRQdialog failed !";
     static constexpr const wchar_t* kCreateFailedText = L"p_CLBFSTRQdialog->Create() failed !";
     static const fw::MessageMap<CLBFSTRQdialog> kMessages;

@@ -37,6 +37,8 @@ int CheckedWhen(bool condition) { return condition ? 1 : 0; }
 
 }  // namespace
 
+const UINT CLBFSTRQrepDialog::kTemplateId = IDD_LBFSTRQREP;
+
 const fw::MessageMap<CLBFSTRQrepDialog> CLBFSTRQrepDialog::kMessages{
     .commands = {{IDC_LBFSTRQREP_REFRESH, BN_CLICKED, &CLBFSTRQrepDialog::OnRefresh},
                  {IDC_CLOSE, BN_CLICKED, &CLBFSTRQrepDialog::OnClose}},

@@ -12,7 +12,7 @@ class CFiscalSummaryRecord;
 // The long status of the printer and the summary of its fiscal memory, read on "Uaktualnij".
 class CLBFSTRQrepDialog final : public CCommandDialog<CLBFSTRQrepDialog> {
 public:
-    static constexpr UINT kTemplateId = 140;
+    static const UINT kTemplateId;
     static constexpr const wchar_t* kNewFailedText = L"new CLBFSTRQrepDialog failed !";
     static constexpr const wchar_t* kCreateFailedText = L"p_CLBFSTRQrepDialog->Create() failed !";
     static const fw::MessageMap<CLBFSTRQrepDialog> kMessages;

@@ -1,4 +1,5 @@
 #include "StartupFixture.h"
+#include "support/DemoAppSeam.h"
 
 using DeviceLibraryBindingTest = StartupFixture;
 
@@ -25,8 +26,8 @@ TEST_F(DeviceLibraryBindingTest, ReportsTheFirstMissingNameOrTheMissingLibrary) 
             EXPECT_EQ(boxes.Boxes()[0].type, static_cast<UINT>(MB_OK | MB_ICONSTOP));
         } else {
             EXPECT_TRUE(boxes.Boxes().empty());
-            EXPECT_NE(fresh.m_deviceFunctions.LBSERM, nullptr);
-            EXPECT_NE(fresh.m_deviceFunctions.LBFSTRQ27, nullptr);
+            EXPECT_NE(DemoAppSeam::Device(fresh).LBSERM, nullptr);
+            EXPECT_NE(DemoAppSeam::Device(fresh).LBFSTRQ27, nullptr);
         }
         EXPECT_EQ(fresh.FreeDeviceLibrary(), 0);
     }
@@ -35,9 +36,9 @@ TEST_F(DeviceLibraryBindingTest, ReportsTheFirstMissingNameOrTheMissingLibrary) 
 TEST_F(DeviceLibraryBindingTest, StopsAtTheMissingNameAndKeepsTheLibraryForShutDown) {
     PlaceLibrary(L"without_lbfeed");
     EXPECT_EQ(app.BindDeviceLibrary(), -1);
-    EXPECT_NE(app.m_deviceFunctions.LBDSP, nullptr);      // bound before the gap
-    EXPECT_EQ(app.m_deviceFunctions.LBSERM, nullptr);     // never looked up
-    EXPECT_TRUE(app.m_hDeviceLibrary);
+    EXPECT_NE(DemoAppSeam::Device(app).LBDSP, nullptr);      // bound before the gap
+    EXPECT_EQ(DemoAppSeam::Device(app).LBSERM, nullptr);     // never looked up
+    EXPECT_TRUE(DemoAppSeam::HoldsDeviceLibrary(app));
 }
 
 TEST_F(DeviceLibraryBindingTest, NeverLoadsALibraryPlantedInTheWorkingFolder) {

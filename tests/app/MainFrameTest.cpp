@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
 #include "app/MainFrame.h"
+#include "framework/Dpi.h"
 #include "resources/resource.h"
 #include "sale/CLBTRXENDdialog.h"
 #include "support/MainFrameFixture.h"
 #include "support/MessagePump.h"
+#include "support/DemoAppSeam.h"
 
 namespace {
 
@@ -19,24 +21,24 @@ std::wstring Caption(HWND hwnd) {
 using MainFrameTest = MainFrameFixture;
 
 TEST_F(MainFrameTest, OlderCommandSetOpensItsOwnEndDialogAndNoStatusDialogs) {
-    app.m_bNewCommandSet = 0;
+    DemoAppSeam::SetNewCommandSet(app, false);
     Command(IDM_TRANSACTION_END);
-    ASSERT_NE(app.p_CLBTRXENDdialog, nullptr);
-    EXPECT_EQ(app.p_CLBTRXEND1dialog, nullptr);
-    EXPECT_EQ(Caption(app.p_CLBTRXENDdialog->Hwnd()), L"LBTRXEND");
-    ::SendMessageW(::GetDlgItem(app.p_CLBTRXENDdialog->Hwnd(), IDC_LBTRXEND_CLOSE), BM_CLICK, 0, 0);
-    EXPECT_EQ(app.p_CLBTRXENDdialog, nullptr);
+    ASSERT_NE(app.DialogSlot<CLBTRXENDdialog>(), nullptr);
+    EXPECT_EQ(app.DialogSlot<CLBTRXEND1dialog>(), nullptr);
+    EXPECT_EQ(Caption(app.DialogSlot<CLBTRXENDdialog>()->Hwnd()), L"LBTRXEND");
+    ::SendMessageW(::GetDlgItem(app.DialogSlot<CLBTRXENDdialog>()->Hwnd(), IDC_LBTRXEND_CLOSE), BM_CLICK, 0, 0);
+    EXPECT_EQ(app.DialogSlot<CLBTRXENDdialog>(), nullptr);
     Command(IDM_LONG_STATUS);
     Command(IDM_FISCAL_MEMORY);
-    EXPECT_EQ(app.p_CLBFSTRQrepDialog, nullptr);
-    EXPECT_EQ(app.p_CLBFSTRQdialog, nullptr);
+    EXPECT_EQ(app.DialogSlot<CLBFSTRQrepDialog>(), nullptr);
+    EXPECT_EQ(app.DialogSlot<CLBFSTRQdialog>(), nullptr);
     EXPECT_TRUE(boxes.Boxes().empty());
 }
 
 TEST_F(MainFrameTest, SnooperNeedsTheMailslot) {
-    app.m_hMailslot.reset();
+    DemoAppSeam::SetMailslot(app, nullptr);
     Command(IDM_SNOOPER);
-    EXPECT_EQ(app.p_CSnooperDialog, nullptr);
+    EXPECT_EQ(app.DialogSlot<CSnooperDialog>(), nullptr);
     EXPECT_TRUE(boxes.Boxes().empty());
 }
 
@@ -75,4 +77,24 @@ TEST_F(MainFrameTest, AcceleratorsSendTheHelpCommands) {
     EXPECT_EQ(table[1].key, VK_F1);
     EXPECT_EQ(table[1].cmd, IDM_CONTEXT_HELP);
     EXPECT_TRUE(table[1].fVirt & FSHIFT);
+}
+
+// The main window is sized for its DPI, and takes the place the system suggests when its monitor's
+// scaling changes; the pane still fills it.
+TEST_F(MainFrameTest, FollowsTheScalingOfItsMonitor) {
+    RECT window{};
+    ::GetWindowRect(frame, &window);
+    const UINT dpi = fw::WindowDpi(frame);
+    EXPECT_EQ(window.right - window.left, fw::ScaleToDpi(fw::CFrameWindow::kDefaultWidth, dpi));
+    EXPECT_EQ(window.bottom - window.top, fw::ScaleToDpi(fw::CFrameWindow::kDefaultHeight, dpi));
+
+    const RECT suggested{40, 30, 40 + 960, 30 + 630};
+    ::SendMessageW(frame, fw::kDpiChangedMessage, MAKEWPARAM(144, 144), reinterpret_cast<LPARAM>(&suggested));
+    ::GetWindowRect(frame, &window);
+    EXPECT_TRUE(::EqualRect(&window, &suggested));
+    RECT client{}, pane{};
+    ::GetClientRect(frame, &client);
+    ::GetWindowRect(::GetDlgItem(frame, fw::kFirstPaneId), &pane);
+    EXPECT_EQ(pane.right - pane.left, client.right);
+    EXPECT_EQ(pane.bottom - pane.top, client.bottom);
 }

@@ -5,6 +5,7 @@
 #include "app/MainFrame.h"
 #include "resources/resource.h"
 #include "support/MessagePump.h"
+#include "support/DemoAppSeam.h"
 
 namespace {
 const std::vector<std::wstring> kFullMenu = {L"Ustawienia", L"Log. sekw.", L"Programowanie", L"Sprzedaż", L"Raporty", L"Statusy"};
@@ -26,9 +27,9 @@ TEST_F(StartupTest, SavedSettingsConnectWithoutAskingAndRunInOrder) {
     EXPECT_TRUE(boxes.Boxes().empty());
     EXPECT_EQ(CallLog(), "Port_LoggingStart(TxRx.log);Port_Close();Port_Open(COM2,9600);GetStatus_CashRegister();"
                          "LBSERM(3);LBFSTRQ();");
-    EXPECT_EQ(app.m_bNewCommandSet, 1);
-    EXPECT_EQ(app.m_nPortIndex, 1);
-    EXPECT_EQ(app.m_nBaudIndex, 2);
+    EXPECT_EQ(DemoAppSeam::CommandSetFlag(app), 1);
+    EXPECT_EQ(app.Connection().portIndex, 1);
+    EXPECT_EQ(app.Connection().baudIndex, 2);
     EXPECT_EQ(MenuBar(), kFullMenu);
     wchar_t title[64] = L"";
     ::GetWindowTextW(app.MainWindow()->Hwnd(), title, 64);
@@ -117,8 +118,8 @@ TEST_F(StartupTest, CancelInTheSettingsDialogEndsTheProgram) {
     modal.Then(ModalAnswerer::Cancel());
     EXPECT_FALSE(Start());
     EXPECT_EQ(boxes.Texts(), std::vector<std::wstring>{L"Wystąpił błąd podczas otwierania portu"});
-    EXPECT_EQ(app.m_nPortIndex, -1);
-    EXPECT_EQ(app.m_strPortName, L"COM1");   // kept until the operator chooses anew
+    EXPECT_EQ(app.Connection().portIndex, -1);
+    EXPECT_EQ(app.Connection().portName, L"COM1");   // kept until the operator chooses anew
 }
 
 TEST_F(StartupTest, OkWithoutBothSelectionsShowsTheDialogAgain) {
@@ -137,7 +138,7 @@ TEST_F(StartupTest, OlderCommandSetTrimsTheMenuToFourEntries) {
     SaveSettings(1, L"COM1", 3, 9600);
     Script("LBFSTRQ", {-1});
     ASSERT_TRUE(Start());
-    EXPECT_EQ(app.m_bNewCommandSet, 0);
+    EXPECT_EQ(DemoAppSeam::CommandSetFlag(app), 0);
     EXPECT_EQ(MenuBar(), kOlderMenu);
     EXPECT_TRUE(boxes.Boxes().empty());   // the failure of LBFSTRQ alone is not reported
     EXPECT_EQ(CallsOf("O_LBFSTRQ").size(), 1u);
@@ -162,9 +163,9 @@ TEST_F(StartupTest, WithoutTheMailslotTheProgramRunsAndTheSnooperDoesNothing) {
     ASSERT_EQ(boxes.Boxes().size(), 1u);
     EXPECT_EQ(boxes.Boxes()[0].text, L"Nie udało się utworzyć Mailslot-a\nNie będzie możliwy podgląd sekwencji");
     EXPECT_EQ(boxes.Boxes()[0].caption, L"Informacja...");
-    EXPECT_FALSE(app.m_hMailslot);
+    EXPECT_FALSE(app.Mailslot());
     ::SendMessageW(app.MainWindow()->Hwnd(), WM_COMMAND, IDM_SNOOPER, 0);
-    EXPECT_EQ(app.p_CSnooperDialog, nullptr);
+    EXPECT_EQ(app.DialogSlot<CSnooperDialog>(), nullptr);
     EXPECT_EQ(boxes.Boxes().size(), 1u);
 }
 
@@ -190,7 +191,7 @@ TEST_F(StartupTest, StoredNameIsUsedAsItIsWhileTheIndexPreselects) {
     SaveSettings(3, L"COM1", 3, 9600);
     ASSERT_TRUE(Start());
     EXPECT_EQ(CallsOf("Port_Open"), std::vector<std::string>{"Port_Open(COM1,9600)"});
-    EXPECT_EQ(app.m_nPortIndex, 2);
+    EXPECT_EQ(app.Connection().portIndex, 2);
     int portSelection = -1;
     modal.Then([&](HWND dialog) {
         portSelection = static_cast<int>(::SendDlgItemMessageW(dialog, IDC_PORT_SETTINGS_PORT, CB_GETCURSEL, 0, 0));

@@ -10,6 +10,7 @@
 
 #include "TracerFolder.h"
 #include "device/DeviceFunctionTable.h"
+#include "support/SampleRecords.h"
 
 namespace {
 
@@ -98,26 +99,12 @@ const std::vector<Step>& Script() {
         [](const DeviceFunctionTable& d) { return std::to_string(d.LBSETHDR("Sklep \xA3\xF3\x64\x9F", "Kasa 1", "Kasjer 1")); },
         [](const DeviceFunctionTable& d) { return std::to_string(d.LBTRSHDR(0)); },
         [](const DeviceFunctionTable& d) {
-            LBTRSLN_PARAMS line{1, 0, "towar1", {0, "10"}, 'A', {0, "1.20"}, {0, "12"}, {0, "0"}};
-            return std::to_string(d.LBTRSLN(&line));
+            DefaultLine line;
+            return std::to_string(d.LBTRSLN(&line.record));
         },
         [](const DeviceFunctionTable& d) {
-            std::uint8_t kinds[2] = {1, 2};
-            const char* names[2] = {"visa", "czek"};
-            const LB_VALUE amounts[2] = {{0, "10"}, {0, "2"}};
-            const char* lines[3] = {"", "", ""};
-            LBTRXEND1_PARAMS end{};
-            end.fixed2 = 1;
-            end.paymentCount = 2;
-            end.paymentKinds = kinds;
-            end.registerNo = "Kasa 1";
-            end.cashier = "Kasjer 1";
-            end.lines = lines;
-            end.paymentNames = names;
-            end.paymentAmounts = amounts;
-            end.total = {0, "12"};
-            end.dsp = {0, "12"};
-            return std::to_string(d.LBTRXEND1(&end));
+            DefaultEnd end;
+            return std::to_string(d.LBTRXEND1(&end.record));
         },
         [](const DeviceFunctionTable& d) {
             LBDEP_PARAMS deposit{{0, "0.50"}, "1", {0, "1"}};

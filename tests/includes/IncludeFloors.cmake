@@ -1,20 +1,22 @@
-# Fails when an #include of src/ reaches up a floor, when device/ or framework/ reach outside
-# themselves, when the virtual printer reaches past the device layer, or when file pairs or
+# Fails when an #include of src/ reaches up a floor, when framework/ reaches outside itself or
+# device/ past the framework, when the virtual printer reaches past the device layer, or when file pairs or
 # folders include each other in a circle. Run as: cmake -DSOURCE_DIR=<repository> -P IncludeFloors.cmake
 
 cmake_minimum_required(VERSION 3.20)
 
 # The floors, bottom up. A folder includes only its own floor and those below it.
 set(floor_framework 0)
-set(floor_device 0)
 set(floor_resources 0)
-set(floor_routing 1)
+# The device layer's threads and mailslot writer hold their handles in the framework's RAII types.
+set(floor_device 1)
+set(floor_routing 2)
 foreach(command settings programming sale reports status snooper)
-  set(floor_${command} 2)
+  set(floor_${command} 3)
 endforeach()
-set(floor_app 3)
-# Folders that include nothing of the program but themselves.
-set(closed_folders framework device)
+set(floor_app 4)
+# Folders that include nothing of the program but themselves (and the floors below them).
+set(closed_folders framework)
+set(device_may_include framework)
 # The application object creates its main window, whose menu commands reach the dialog slots
 # that the application object holds: the one pair of the shell that knows each other.
 set(allowed_pairs "app/DemoApp>app/MainFrame")
@@ -43,6 +45,8 @@ function(read_includes root file folder)
       list(APPEND problems "${file}: ${target} lies on no floor")
     elseif(folder IN_LIST closed_folders AND NOT target_folder STREQUAL folder)
       list(APPEND problems "${file}: ${folder}/ includes ${target} from outside itself")
+    elseif(folder STREQUAL "device" AND NOT target_folder STREQUAL folder AND NOT target_folder IN_LIST device_may_include)
+      list(APPEND problems "${file}: device/ includes ${target}, past the framework")
     elseif(floor_${target_folder} GREATER floor_${folder})
       list(APPEND problems "${file}: includes ${target} from a floor above")
     endif()

@@ -9,6 +9,7 @@
 #include "support/DeviceFake.h"
 #include "support/MainFrameFixture.h"
 #include "support/MessagePump.h"
+#include "support/DemoAppSeam.h"
 
 namespace {
 
@@ -27,7 +28,7 @@ class CLBSETHDRdialogTest : public MainFrameFixture {
 protected:
     void SetUp() override {
         MainFrameFixture::SetUp();
-        app.m_deviceFunctions.LBSETHDR = [](const char* header, const char* registerNo, const char* cashier) {
+        DemoAppSeam::Device(app).LBSETHDR = [](const char* header, const char* registerNo, const char* cashier) {
             return DeviceFake::Instance().Record("LBSETHDR", {TextArgument(header), TextArgument(registerNo), TextArgument(cashier)});
         };
         ASSERT_NE(Open(IDM_HEADER), nullptr);
@@ -86,14 +87,14 @@ TEST_F(CLBSETHDRdialogTest, SendsTheHeaderWithCarriageReturnsOnlyAndTheRegisterA
         EXPECT_TRUE(ErrorReports().empty());
     }
     EXPECT_TRUE(boxes.Boxes().empty());
-    EXPECT_NE(app.p_CLBSETHDRdialog, nullptr);
+    EXPECT_NE(app.DialogSlot<CLBSETHDRdialog>(), nullptr);
 }
 
 TEST_F(CLBSETHDRdialogTest, EnterInTheHeaderBreaksTheLineAndTheHeaderHoldsOnlyTheLinesItShows) {
     const HWND header = Item(IDC_LBSETHDR_HEADER);
     ::SetFocus(header);
     Type(header, L"AB\nCD\n");
-    ASSERT_NE(app.p_CLBSETHDRdialog, nullptr) << "Enter must not reach the dialog's buttons";
+    ASSERT_NE(app.DialogSlot<CLBSETHDRdialog>(), nullptr) << "Enter must not reach the dialog's buttons";
     Click(IDC_LBSETHDR_SEND);
     EXPECT_EQ(Sent()[0], "AB\rCD\r");
 

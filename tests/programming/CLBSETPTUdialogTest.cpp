@@ -11,6 +11,7 @@
 #include "support/DeviceFake.h"
 #include "support/MainFrameFixture.h"
 #include "support/MessagePump.h"
+#include "support/DemoAppSeam.h"
 
 namespace {
 
@@ -55,7 +56,7 @@ protected:
         s_sent.clear();
         s_clock = LBSENDCK_PARAMS{26, 12, 15, {}};
         MainFrameFixture::SetUp();
-        app.m_deviceFunctions.LBSETPTU = [](LBSETPTU_PARAMS* params) {
+        DemoAppSeam::Device(app).LBSETPTU = [](LBSETPTU_PARAMS* params) {
             SentRecord sent{};
             std::memcpy(sent.head.data(), params, sent.head.size());
             sent.reservedAllZero = true;
@@ -68,7 +69,7 @@ protected:
             s_sent.push_back(sent);
             return DeviceFake::Instance().Record("LBSETPTU");
         };
-        app.m_deviceFunctions.LBSENDCK = [](LBSENDCK_PARAMS* clock) {
+        DemoAppSeam::Device(app).LBSENDCK = [](LBSENDCK_PARAMS* clock) {
             const int result = DeviceFake::Instance().Record("LBSENDCK");
             if (result == 0) *clock = s_clock;
             return result;
@@ -303,6 +304,6 @@ TEST_F(CLBSETPTUdialogTest, LibraryErrorIsReportedUnderItsTitleAndTheDialogKeeps
     Click(IDC_LBSETPTU_SEND);
     EXPECT_EQ(ErrorReports(), std::vector<std::string>{"LBSETPTU ! -12"});
     EXPECT_EQ(Text(IDC_LBSETPTU_RATE_A), L"5.00");
-    EXPECT_NE(app.p_CLBSETPTUdialog, nullptr);
+    EXPECT_NE(app.DialogSlot<CLBSETPTUdialog>(), nullptr);
     EXPECT_TRUE(boxes.Boxes().empty());
 }

@@ -10,27 +10,8 @@
 
 namespace {
 
-struct WindowTraits {
-    using Handle = HWND;
-    static Handle empty() noexcept { return nullptr; }
-    static bool isValid(Handle h) noexcept { return h != nullptr; }
-    static void close(Handle h) noexcept { ::DestroyWindow(h); }
-};
-
 INT_PTR CALLBACK InertDialogProc(HWND, UINT message, WPARAM, LPARAM) {
     return message == WM_INITDIALOG ? TRUE : FALSE;
-}
-
-std::wstring WindowText(HWND window) {
-    wchar_t buffer[256]{};
-    ::GetWindowTextW(window, buffer, 256);
-    return buffer;
-}
-
-std::wstring ClassName(HWND window) {
-    wchar_t buffer[64]{};
-    ::GetClassNameW(window, buffer, 64);
-    return buffer;
 }
 
 // A plain template stores ids as 16 bits, so -1 comes back as 0xFFFF.
@@ -91,10 +72,26 @@ void CheckControl(HWND control, const ExpectedControl& want, size_t index) {
 
 }  // namespace
 
+InertDialog CreateInertDialog(int resourceId) {
+    return InertDialog(::CreateDialogParamW(::GetModuleHandleW(nullptr), MAKEINTRESOURCEW(resourceId), nullptr,
+                                            InertDialogProc, 0));
+}
+
+std::wstring WindowText(HWND window) {
+    wchar_t buffer[256]{};
+    ::GetWindowTextW(window, buffer, 256);
+    return buffer;
+}
+
+std::wstring ClassName(HWND window) {
+    wchar_t buffer[64]{};
+    ::GetClassNameW(window, buffer, 64);
+    return buffer;
+}
+
 void CheckDialogTemplate(const ExpectedDialog& expected) {
     SCOPED_TRACE("dialog " + std::to_string(expected.resourceId));
-    const fw::CUniqueHandle<WindowTraits> window(::CreateDialogParamW(
-        ::GetModuleHandleW(nullptr), MAKEINTRESOURCEW(expected.resourceId), nullptr, InertDialogProc, 0));
+    const InertDialog window = CreateInertDialog(expected.resourceId);
     ASSERT_TRUE(window);
     const HWND dialog = window.get();
 

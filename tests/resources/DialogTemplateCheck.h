@@ -2,8 +2,11 @@
 
 #include <windows.h>
 
+#include <string>
 #include <utility>
 #include <vector>
+
+#include "framework/UniqueHandle.h"
 
 // One control as seen from outside: its id, window class, text and the style bits that count.
 struct ExpectedControl {
@@ -31,3 +34,17 @@ struct ExpectedDialog {
 // Creates the dialog from its template with a procedure that does nothing, so every state seen
 // is the template's own, and compares it with the table (failures are reported through gtest).
 void CheckDialogTemplate(const ExpectedDialog& expected);
+
+struct DialogWindowTraits {
+    using Handle = HWND;
+    static Handle empty() noexcept { return nullptr; }
+    static bool isValid(Handle h) noexcept { return h != nullptr; }
+    static void close(Handle h) noexcept { ::DestroyWindow(h); }
+};
+using InertDialog = fw::CUniqueHandle<DialogWindowTraits>;
+
+// The dialog created from its template with a procedure that does nothing: every state seen is
+// the template's own, laid out by the dialog manager.
+InertDialog CreateInertDialog(int resourceId);
+std::wstring WindowText(HWND window);
+std::wstring ClassName(HWND window);

@@ -6,6 +6,7 @@
 #include "routing/CommandDialog.h"
 #include "support/MainFrameFixture.h"
 #include "support/MessagePump.h"
+#include "support/DemoAppSeam.h"
 
 namespace {
 
@@ -52,7 +53,7 @@ protected:
         if (HasFatalFailure()) return;
         // The VAT rate dialog reads the printer's clock as it opens.
         Device().LBSENDCK = [](LBSENDCK_PARAMS*) { return DeviceFake::Instance().Record("LBSENDCK"); };
-        app.m_hMailslot.reset(::CreateMailslotW(kMailslotName, 0, MAILSLOT_WAIT_FOREVER, nullptr));
+        DemoAppSeam::SetMailslot(app, ::CreateMailslotW(kMailslotName, 0, MAILSLOT_WAIT_FOREVER, nullptr));
     }
 };
 
@@ -123,7 +124,7 @@ TEST_F(CommandDialogTest, DisabledCanMakesEnterAndEscDoNothingWhileEnabledCanClo
 TEST_F(CommandDialogTest, SnooperClosesWithEscToo) {
     ASSERT_NE(Open(IDM_SNOOPER), nullptr);
     PressKey(app, dialog, VK_ESCAPE);
-    EXPECT_EQ(app.p_CSnooperDialog, nullptr);
+    EXPECT_EQ(app.DialogSlot<CSnooperDialog>(), nullptr);
 }
 
 TEST_F(CommandDialogTest, AWindowThatCannotBeCreatedIsToldInTheApplicationBoxAndLeavesTheSlotEmpty) {

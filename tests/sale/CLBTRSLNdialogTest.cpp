@@ -4,6 +4,7 @@
 #include "resources/resource.h"
 #include "sale/SaleFixture.h"
 #include "support/MessagePump.h"
+#include "support/DemoAppSeam.h"
 
 namespace {
 
@@ -104,7 +105,7 @@ TEST_F(TransactionLineTest, BothCommandSetsSendTheSameRecordAndReportUnderOneTit
     for (const Case& c : {Case{1, "LBTRSLN"}, Case{0, "O_LBTRSLN"}}) {
         SCOPED_TRACE(c.function);
         ResetCalls();
-        app.m_bNewCommandSet = c.newCommandSet;
+        DemoAppSeam::SetNewCommandSet(app, c.newCommandSet);
         DeviceFake::Instance().Script(c.function, {-3});
         Click(IDC_LBTRSLN_DEFAULTS);
         Click(IDC_LBTRSLN_ADD);

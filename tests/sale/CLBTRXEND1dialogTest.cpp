@@ -9,6 +9,7 @@
 #include "resources/resource.h"
 #include "sale/SaleFixture.h"
 #include "support/MessagePump.h"
+#include "support/DemoAppSeam.h"
 
 namespace {
 
@@ -129,8 +130,8 @@ protected:
     void SetUp() override {
         SaleFixture::SetUp();
         s_sent.clear();
-        app.m_deviceFunctions.LBTRXEND1 = &RecordEnd;
-        app.m_deviceFunctions.LBTREXITCAN = [](const char* registerNo, const char* cashier) {
+        DemoAppSeam::Device(app).LBTRXEND1 = &RecordEnd;
+        DemoAppSeam::Device(app).LBTREXITCAN = [](const char* registerNo, const char* cashier) {
             return DeviceFake::Instance().Record("LBTREXITCAN", {TextArgument(registerNo), TextArgument(cashier)});
         };
         ASSERT_NE(Open(IDM_TRANSACTION_END), nullptr);
@@ -507,7 +508,7 @@ TEST_F(TransactionEndTest, CancellingTheReceiptSendsRegisterAndCashierAndSucceed
     EXPECT_EQ(Calls()[0].name, "LBTREXITCAN");
     EXPECT_EQ(Calls()[0].args, (Strings{"Kasa 1", "Kasjer 1"}));
     EXPECT_TRUE(s_sent.empty());
-    EXPECT_NE(app.p_CLBTRXEND1dialog, nullptr);
+    EXPECT_NE(app.DialogSlot<CLBTRXEND1dialog>(), nullptr);
 }
 
 TEST_F(TransactionEndTest, EnterInAFieldAndEscCloseWithoutSendingAndTheNextOpeningStartsFresh) {
@@ -517,14 +518,14 @@ TEST_F(TransactionEndTest, EnterInAFieldAndEscCloseWithoutSendingAndTheNextOpeni
         Click(IDC_LBTRXEND1_PAYMENT_REMOVE);
         ::SetFocus(Item(IDC_LBTRXEND1_TOTAL));
         PressKey(app, Item(IDC_LBTRXEND1_TOTAL), key);
-        EXPECT_EQ(app.p_CLBTRXEND1dialog, nullptr);
+        EXPECT_EQ(app.DialogSlot<CLBTRXEND1dialog>(), nullptr);
         EXPECT_FALSE(::IsWindow(dialog));
         ASSERT_NE(Open(IDM_TRANSACTION_END), nullptr);
         EXPECT_EQ(Text(IDC_LBTRXEND1_TOTAL), L"12");
         EXPECT_EQ(Rows(IDC_LBTRXEND1_PAYMENTS), 2);
     }
     Click(IDC_CLOSE);
-    EXPECT_EQ(app.p_CLBTRXEND1dialog, nullptr);
+    EXPECT_EQ(app.DialogSlot<CLBTRXEND1dialog>(), nullptr);
     EXPECT_TRUE(Calls().empty());
 }
 

@@ -9,6 +9,7 @@
 #include "sale/CLBTRXENDdialog.h"
 #include "sale/SaleFixture.h"
 #include "support/MessagePump.h"
+#include "support/DemoAppSeam.h"
 
 namespace {
 
@@ -22,7 +23,7 @@ const O_LBTRXEND_PARAMS* s_lastRecord = nullptr;
 std::string Lines(const O_LBTRXEND_PARAMS& p) {
     if (!p.lines) return "<null>";
     std::string lines;
-    for (int i = 0; i < CLBTRXENDdialog::kLineCount; ++i) lines += (i ? "|" : "") + TextArgument(p.lines[i]);
+    for (std::size_t i = 0; i < COlderTransactionEndRecord::kLineCount; ++i) lines += (i ? "|" : "") + TextArgument(p.lines[i]);
     return lines;
 }
 
@@ -97,7 +98,7 @@ protected:
         if (HasFatalFailure()) return;
         s_sent.clear();
         s_lastRecord = nullptr;
-        DeviceFunctionTable& table = app.m_deviceFunctions;
+        DeviceFunctionTable& table = DemoAppSeam::Device(app);
         table.O_LBTRXEND = [](O_LBTRXEND_PARAMS* p) {
             s_lastRecord = p;
             s_sent.push_back(Snapshot(*p));
@@ -105,14 +106,14 @@ protected:
             return DeviceFake::Instance().Record("O_LBTRXEND");
         };
         table.O_LBTREXIT = [] { return DeviceFake::Instance().Record("O_LBTREXIT"); };
-        app.m_bNewCommandSet = 0;
+        DemoAppSeam::SetNewCommandSet(app, false);
         OpenEnd();
     }
 
     void OpenEnd() {
         Command(IDM_TRANSACTION_END);
-        ASSERT_NE(app.p_CLBTRXENDdialog, nullptr);
-        dialog = app.p_CLBTRXENDdialog->Hwnd();
+        ASSERT_NE(app.DialogSlot<CLBTRXENDdialog>(), nullptr);
+        dialog = app.DialogSlot<CLBTRXENDdialog>()->Hwnd();
         ::SetActiveWindow(dialog);
     }
     // A radio button has no handler: setting it quietly is what a click leaves behind.
@@ -177,7 +178,7 @@ TEST_F(CLBTRXENDdialogTest, OpensWithTheDefaultsAndConfirmSendsOnlyCodeAndTotal)
     EXPECT_EQ(LastSent(), expected);
     EXPECT_EQ(s_head, (std::array<std::uint8_t, 11>{0, 0, 1, 0, 0, 0, 0, 0, 0, 0, 0}));
     EXPECT_TRUE(boxes.Boxes().empty());
-    EXPECT_EQ(app.p_CLBTRXENDdialog->Hwnd(), dialog);
+    EXPECT_EQ(app.DialogSlot<CLBTRXENDdialog>()->Hwnd(), dialog);
 }
 
 TEST_F(CLBTRXENDdialogTest, EachCheckBoxSwitchesExactlyItsPartAndTheTextsStay) {
@@ -334,7 +335,7 @@ TEST_F(CLBTRXENDdialogTest, TheRecordAndItsTextsStayValidAfterTheDialogCloses) {
     const O_LBTRXEND_PARAMS* record = s_lastRecord;
     ASSERT_NE(record, nullptr);
     Click(IDC_LBTRXEND_CLOSE);
-    ASSERT_EQ(app.p_CLBTRXENDdialog, nullptr);
+    ASSERT_EQ(app.DialogSlot<CLBTRXENDdialog>(), nullptr);
     OpenEnd();   // a fresh dialog likely takes the old one's memory
     SetText(IDC_LBTRXEND_CODE, L"XX");
     EXPECT_EQ(Snapshot(*record), LastSent());
@@ -360,7 +361,7 @@ TEST_F(CLBTRXENDdialogTest, LibraryErrorsAreReportedWithTheirTitlesAndTheDialogS
         ASSERT_EQ(Calls().size(), 2u);
         EXPECT_EQ(Calls()[0].name, c.function);
         EXPECT_EQ(DeviceFake::Instance().ErrorReports(), std::vector<std::string>{c.report});
-        EXPECT_EQ(app.p_CLBTRXENDdialog->Hwnd(), dialog);
+        EXPECT_EQ(app.DialogSlot<CLBTRXENDdialog>()->Hwnd(), dialog);
         EXPECT_EQ(Text(IDC_LBTRXEND_TOTAL), L"7.77");
         EXPECT_TRUE(Checked(IDC_LBTRXEND_PAID_ON));
         Click(IDC_LBTRXEND_PAID_ON);
@@ -381,7 +382,7 @@ TEST_F(CLBTRXENDdialogTest, EnterInTheTotalAndEscCloseWithoutSendingAndTheNextOp
         ::SetFocus(total);
         PressKey(app, total, key);
         EXPECT_FALSE(::IsWindow(dialog));
-        EXPECT_EQ(app.p_CLBTRXENDdialog, nullptr);
+        EXPECT_EQ(app.DialogSlot<CLBTRXENDdialog>(), nullptr);
         EXPECT_TRUE(Calls().empty());
         OpenEnd();
         EXPECT_EQ(Text(IDC_LBTRXEND_TOTAL), L"12.00");

@@ -4,6 +4,7 @@
 #include "sale/CLBTRXENDdialog.h"
 #include "support/DeviceFake.h"
 #include "support/VirtualPrinterFixture.h"
+#include "support/DemoAppSeam.h"
 
 namespace {
 
@@ -20,7 +21,7 @@ protected:
         ASSERT_TRUE(::WritePrivateProfileStringW(L"VirtualPrinter", L"CommandSet", L"older", ini.c_str()));
         ASSERT_TRUE(app.ConnectToPrinter());
         ASSERT_TRUE(app.DetectCommandSet());
-        ASSERT_EQ(app.m_bNewCommandSet, 0);
+        ASSERT_EQ(DemoAppSeam::CommandSetFlag(app), 0);
         DeviceFake::Instance().Reset();
     }
 };
@@ -28,8 +29,8 @@ protected:
 TEST_F(OlderTransactionEndWithVirtualPrinterTest, AReceiptOfTheDefaultsIsStartedGivenItsLineAndEnded) {
     StartReceiptWithDefaultLine();
     const HWND end = Open(IDM_TRANSACTION_END);
-    ASSERT_NE(app.p_CLBTRXENDdialog, nullptr);
-    ASSERT_EQ(end, app.p_CLBTRXENDdialog->Hwnd());
+    ASSERT_NE(app.DialogSlot<CLBTRXENDdialog>(), nullptr);
+    ASSERT_EQ(end, app.DialogSlot<CLBTRXENDdialog>()->Hwnd());
     Click(end, IDC_LBTRXEND_SEND);
 
     EXPECT_EQ(Results("LBTRSHDR"), std::vector<int>{0});

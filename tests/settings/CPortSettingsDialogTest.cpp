@@ -34,8 +34,8 @@ protected:
 };
 
 TEST_F(SettingsTest, ListsThePortsAndRatesAndPreselectsTheHeldPositions) {
-    app.m_nPortIndex = 3;
-    app.m_nBaudIndex = 1;
+    app.Connection().portIndex = 3;
+    app.Connection().baudIndex = 1;
     ChangeSettings([](HWND dialog) {
         wchar_t caption[32] = L"";
         ::GetWindowTextW(dialog, caption, 32);
@@ -53,23 +53,23 @@ TEST_F(SettingsTest, ListsThePortsAndRatesAndPreselectsTheHeldPositions) {
 
 TEST_F(SettingsTest, OkTakesTheSelectionsButNeitherReopensNorSaves) {
     ChangeSettings(ModalAnswerer::ChooseSettings(2, 3));
-    EXPECT_EQ(app.m_nPortIndex, 2);
-    EXPECT_EQ(app.m_strPortName, L"COM3");
-    EXPECT_EQ(app.m_nBaudIndex, 3);
-    EXPECT_EQ(app.m_nBaudRate, 19200);
+    EXPECT_EQ(app.Connection().portIndex, 2);
+    EXPECT_EQ(app.Connection().portName, L"COM3");
+    EXPECT_EQ(app.Connection().baudIndex, 3);
+    EXPECT_EQ(app.Connection().baudRate, 19200);
     EXPECT_TRUE(DeviceFake::Instance().Calls().empty());
 }
 
 TEST_F(SettingsTest, CancelAndMissingSelectionsLeaveTheMembersAsTheyWere) {
-    app.m_nPortIndex = 0;
-    app.m_strPortName = L"COM1";
-    app.m_nBaudIndex = 2;
-    app.m_nBaudRate = 9600;
+    app.Connection().portIndex = 0;
+    app.Connection().portName = L"COM1";
+    app.Connection().baudIndex = 2;
+    app.Connection().baudRate = 9600;
     ChangeSettings([](HWND dialog) {
         ::SendDlgItemMessageW(dialog, IDC_PORT_SETTINGS_PORT, CB_SETCURSEL, 1, 0);
         ModalAnswerer::Cancel()(dialog);
     });
-    EXPECT_EQ(app.m_strPortName, L"COM1");
+    EXPECT_EQ(app.Connection().portName, L"COM1");
     modal.Then([](HWND dialog) {
         // Typing into the port box while its list is closed leaves it without a selection.
         ::SendDlgItemMessageW(dialog, IDC_PORT_SETTINGS_PORT, CB_SETCURSEL, static_cast<WPARAM>(-1), 0);
@@ -77,15 +77,15 @@ TEST_F(SettingsTest, CancelAndMissingSelectionsLeaveTheMembersAsTheyWere) {
         ModalAnswerer::PressOk()(dialog);
     });
     Command(IDM_PORT_SETTINGS);
-    EXPECT_EQ(app.m_nPortIndex, 0);
-    EXPECT_EQ(app.m_strPortName, L"COM1");
-    EXPECT_EQ(app.m_nBaudIndex, 0);
-    EXPECT_EQ(app.m_nBaudRate, 2400);
+    EXPECT_EQ(app.Connection().portIndex, 0);
+    EXPECT_EQ(app.Connection().portName, L"COM1");
+    EXPECT_EQ(app.Connection().baudIndex, 0);
+    EXPECT_EQ(app.Connection().baudRate, 2400);
 }
 
 TEST_F(SettingsTest, SavingIncompleteSettingsWritesNothing) {
     ::RegDeleteTreeW(HKEY_CURRENT_USER, L"Software\\Velnor - BrivantDemo");
-    app.m_nPortIndex = 1;
+    app.Connection().portIndex = 1;
     Command(IDM_SAVE_SETTINGS);
     HKEY key = nullptr;
     EXPECT_NE(::RegOpenKeyExW(HKEY_CURRENT_USER, L"Software\\Velnor - BrivantDemo", 0, KEY_READ, &key), ERROR_SUCCESS);

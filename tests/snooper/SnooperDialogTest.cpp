@@ -14,6 +14,7 @@
 #include "snooper/CSnooperDialog.h"
 #include "support/MainFrameFixture.h"
 #include "support/MessagePump.h"
+#include "support/DemoAppSeam.h"
 
 namespace {
 
@@ -68,8 +69,8 @@ protected:
     void SetUp() override {
         MainFrameFixture::SetUp();
         if (HasFatalFailure()) return;
-        app.m_hMailslot.reset(::CreateMailslotW(kMailslotName, 0, MAILSLOT_WAIT_FOREVER, nullptr));
-        ASSERT_TRUE(app.m_hMailslot);
+        DemoAppSeam::SetMailslot(app, ::CreateMailslotW(kMailslotName, 0, MAILSLOT_WAIT_FOREVER, nullptr));
+        ASSERT_TRUE(app.Mailslot());
         writer.reset(::CreateFileW(kMailslotName, GENERIC_WRITE, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
                                    FILE_ATTRIBUTE_NORMAL, nullptr));
         ASSERT_TRUE(writer);
@@ -166,7 +167,7 @@ TEST_F(SnooperDialogTest, ReopeningStartsEmptyAndShowsTheMessagesThatWaited) {
     ASSERT_TRUE(PumpUntilLastLine(dialog, L"seen"));
     Close(dialog);
     EXPECT_FALSE(::IsWindow(dialog));
-    EXPECT_EQ(app.p_CSnooperDialog, nullptr);
+    EXPECT_EQ(app.DialogSlot<CSnooperDialog>(), nullptr);
 
     Write("waited 1");
     Write("waited 2");
@@ -182,7 +183,7 @@ TEST_F(SnooperDialogTest, EscClosesLikeZamknij) {
     ::SetActiveWindow(dialog);
     PressKey(app, ::GetDlgItem(dialog, IDC_SNOOPER_LINES), VK_ESCAPE);
     EXPECT_FALSE(::IsWindow(dialog));
-    EXPECT_EQ(app.p_CSnooperDialog, nullptr);
+    EXPECT_EQ(app.DialogSlot<CSnooperDialog>(), nullptr);
     // And the command opens it again.
     EXPECT_TRUE(OpenSnooper());
 }
@@ -197,8 +198,8 @@ TEST_F(SnooperDialogTest, ClosingUnderAFloodReturnsAndLeavesNoReader) {
         ASSERT_TRUE(PumpUntil([&] { return !Lines(dialog).empty(); }));
         Close(dialog);
         EXPECT_FALSE(::IsWindow(dialog));
-        EXPECT_EQ(app.p_CSnooperDialog, nullptr);
+        EXPECT_EQ(app.DialogSlot<CSnooperDialog>(), nullptr);
         EXPECT_EQ(ThreadsOfThisProcess(), threadsBefore);
     }
-    flood.Stop(app.m_hMailslot.get());
+    flood.Stop(app.Mailslot());
 }

@@ -171,7 +171,7 @@ TEST_F(FiscalMemoryReaderTest, LibraryErrorsAreReportedWithTheirTitlesAndStopThe
     two.insert(two.end(), kClearLines.begin(), kClearLines.end());
     EXPECT_EQ(Tree(), two);
     EXPECT_TRUE(boxes.Boxes().empty());
-    EXPECT_NE(app.p_CLBFSTRQdialog, nullptr);
+    EXPECT_NE(app.DialogSlot<CLBFSTRQdialog>(), nullptr);
     EXPECT_TRUE(::IsWindow(dialog));
 }
 
@@ -192,7 +192,7 @@ TEST_F(FiscalMemoryReaderTest, EnterAndEscDoNotCloseIt) {
     }
     EXPECT_TRUE(CallLines().empty());
     Click(IDC_CLOSE);
-    EXPECT_EQ(app.p_CLBFSTRQdialog, nullptr);
+    EXPECT_EQ(app.DialogSlot<CLBFSTRQdialog>(), nullptr);
 }
 
 }  // namespace

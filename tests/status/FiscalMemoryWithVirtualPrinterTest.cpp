@@ -8,6 +8,7 @@
 #include "resources/resource.h"
 #include "support/DeviceFake.h"
 #include "support/VirtualPrinterFixture.h"
+#include "support/DemoAppSeam.h"
 
 namespace {
 
@@ -34,7 +35,7 @@ TEST_F(FiscalMemoryWithVirtualPrinterTest, ADailyReportIsReadBackIntoTheTreeAndT
     LBDAYREP_PARAMS day{};
     day.registerNo = "Kasa 1";
     day.cashier = "Kasjer 1";
-    ASSERT_EQ(app.m_deviceFunctions.LBDAYREP(&day), 0);
+    ASSERT_EQ(DemoAppSeam::Device(app).LBDAYREP(&day), 0);
 
     const HWND reader = Open(IDM_FISCAL_MEMORY);
     ASSERT_NE(reader, nullptr);

@@ -13,6 +13,7 @@
 #include "status/CLBFSTRQdialog.h"
 #include "status/CLBFSTRQrepDialog.h"
 #include "support/MessagePump.h"
+#include "support/DemoAppSeam.h"
 
 namespace {
 
@@ -26,8 +27,8 @@ HWND WindowOf(const T* open) {
 void MainFrameFixture::SetUp() {
     DeviceFake::Instance().Reset();
     ASSERT_TRUE(app.CreateMainFrame());
-    DeviceFake::Instance().InstallStartupFunctions(app.m_deviceFunctions);
-    app.m_bNewCommandSet = 1;
+    DeviceFake::Instance().InstallStartupFunctions(DemoAppSeam::Device(app));
+    DemoAppSeam::SetNewCommandSet(app, true);
     frame = app.MainWindow()->Hwnd();
 }
 
@@ -42,16 +43,16 @@ HWND MainFrameFixture::Open(UINT command) {
 
 HWND MainFrameFixture::OpenDialog(UINT command) const {
     switch (command) {
-    case IDM_HEADER: return WindowOf(app.p_CLBSETHDRdialog);
-    case IDM_VAT_RATES: return WindowOf(app.p_CLBSETPTUdialog);
-    case IDM_TRANSACTION_START: return WindowOf(app.p_CLBTRSHDRdialog);
-    case IDM_TRANSACTION_LINE: return WindowOf(app.p_CLBTRSLNdialog);
-    case IDM_DEPOSITS: return WindowOf(app.p_CLBDEPdialog);
+    case IDM_HEADER: return WindowOf(app.DialogSlot<CLBSETHDRdialog>());
+    case IDM_VAT_RATES: return WindowOf(app.DialogSlot<CLBSETPTUdialog>());
+    case IDM_TRANSACTION_START: return WindowOf(app.DialogSlot<CLBTRSHDRdialog>());
+    case IDM_TRANSACTION_LINE: return WindowOf(app.DialogSlot<CLBTRSLNdialog>());
+    case IDM_DEPOSITS: return WindowOf(app.DialogSlot<CLBDEPdialog>());
     case IDM_TRANSACTION_END:
-        return app.m_bNewCommandSet == 1 ? WindowOf(app.p_CLBTRXEND1dialog) : WindowOf(app.p_CLBTRXENDdialog);
-    case IDM_LONG_STATUS: return WindowOf(app.p_CLBFSTRQrepDialog);
-    case IDM_FISCAL_MEMORY: return WindowOf(app.p_CLBFSTRQdialog);
-    case IDM_SNOOPER: return WindowOf(app.p_CSnooperDialog);
+        return app.Session().NewCommandSet() ? WindowOf(app.DialogSlot<CLBTRXEND1dialog>()) : WindowOf(app.DialogSlot<CLBTRXENDdialog>());
+    case IDM_LONG_STATUS: return WindowOf(app.DialogSlot<CLBFSTRQrepDialog>());
+    case IDM_FISCAL_MEMORY: return WindowOf(app.DialogSlot<CLBFSTRQdialog>());
+    case IDM_SNOOPER: return WindowOf(app.DialogSlot<CSnooperDialog>());
     default: return nullptr;
     }
 }

@@ -10,6 +10,7 @@
 #include "support/DeviceFake.h"
 #include "support/DialogControls.h"
 #include "support/MessageBoxRecorder.h"
+#include "support/DemoAppSeam.h"
 
 // The main window on the current command set, with recording doubles for the start-up functions
 // and ErrorMessage; a test installs the doubles it needs in Device(), opens any command dialog
@@ -20,7 +21,7 @@ protected:
     void TearDown() override;
 
     // The library's function table of the program, for the doubles of a test.
-    DeviceFunctionTable& Device() { return app.m_deviceFunctions; }
+    DeviceFunctionTable& Device() { return DemoAppSeam::Device(app); }
     void Command(UINT command) const { ::SendMessageW(frame, WM_COMMAND, command, 0); }
     // Chooses a menu command and makes the dialog it opened the dialog under test, active;
     // returns it, or null when the command opened none.

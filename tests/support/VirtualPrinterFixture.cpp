@@ -9,6 +9,7 @@
 #include "resources/resource.h"
 #include "support/DeviceFake.h"
 #include "support/MessagePump.h"
+#include "support/DemoAppSeam.h"
 
 namespace {
 
@@ -71,10 +72,12 @@ void VirtualPrinterFixture::SetUp() {
     saved.WriteString(kSettingsSection, L"Name", L"COM1");
     saved.WriteInt(kSettingsSection, L"Baud rate index", 3);
     saved.WriteInt(kSettingsSection, L"Baud rate", 9600);
+    BeforeStart(m_folder);
+    if (HasFatalFailure()) return;
 
     ASSERT_TRUE(app.InitInstance());
     ASSERT_TRUE(boxes.Boxes().empty());
-    NoteResults(app.m_deviceFunctions);
+    NoteResults(DemoAppSeam::Device(app));
     frame = app.MainWindow()->Hwnd();
 }
 

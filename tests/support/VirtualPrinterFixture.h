@@ -25,6 +25,8 @@ protected:
     // What the printer answered to each call of `function` so far.
     std::vector<int> Results(const std::string& function) const;
     std::string PaperRoll() const;
+    // Called with the printer's folder, the working folder, before the program starts.
+    virtual void BeforeStart(const std::wstring& folder) { (void)folder; }
 
     // The printer's panel, when the test asked for it before SetUp (`withPanel`); waits for it.
     HWND Panel();

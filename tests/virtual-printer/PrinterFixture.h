@@ -7,26 +7,7 @@
 #include <string>
 
 #include "device/DeviceFunctionTable.h"
-
-// The records of the sale that the program's dialogs send with their defaults.
-struct DefaultLine {
-    LBTRSLN_PARAMS record{1, 0, "towar1", {0, "10"}, 'A', {0, "1.20"}, {0, "12"}, {0, "0"}};
-};
-
-struct DefaultEnd {
-    std::uint8_t kinds[2] = {1, 2};
-    const char* names[2] = {"visa", "czek"};
-    LB_VALUE amounts[2] = {{0, "10"}, {0, "2"}};
-    const char* lines[3] = {"", "", ""};
-    LBTRXEND1_PARAMS record{};
-    DefaultEnd();
-};
-
-struct DefaultOlderEnd {
-    const char* lines[5] = {};
-    O_LBTRXEND_PARAMS record{};
-    DefaultOlderEnd();
-};
+#include "support/SampleRecords.h"
 
 // The library's error box as it showed it: read and closed at once, as an operator would.
 struct ShownBox {

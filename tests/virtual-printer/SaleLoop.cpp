@@ -7,6 +7,7 @@
 #include <string>
 
 #include "device/DeviceFunctionTable.h"
+#include "support/SampleRecords.h"
 
 int wmain(int argc, wchar_t** argv) {
     if (argc < 2) return 2;
@@ -24,14 +25,10 @@ int wmain(int argc, wchar_t** argv) {
                                      FILE_ATTRIBUTE_NORMAL, nullptr);
     if (confirmed == INVALID_HANDLE_VALUE) return 1;
 
-    LBTRSLN_PARAMS line{1, 0, "towar1", {0, "10"}, 'A', {0, "1.20"}, {0, "12"}, {0, "0"}};
-    LBTRXEND1_PARAMS end{};
-    end.registerNo = "Kasa 1";
-    end.cashier = "Kasjer 1";
-    end.total = {0, "12"};
-    end.dsp = {0, "12"};
+    DefaultLine line;
+    DefaultEnd end;
     for (;;) {
-        if (device.LBTRSHDR(0) != 0 || device.LBTRSLN(&line) != 0 || device.LBTRXEND1(&end) != 0) return 1;
+        if (device.LBTRSHDR(0) != 0 || device.LBTRSLN(&line.record) != 0 || device.LBTRXEND1(&end.record) != 0) return 1;
         GetStatus_CashRegister_PARAMS status{};
         if (device.GetStatus_CashRegister(&status) != 0) return 1;
         const std::string number = std::to_string(status.word3) + "\n";

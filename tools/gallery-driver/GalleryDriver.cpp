@@ -19,9 +19,18 @@ namespace {
 
 constexpr DWORD kPatienceMs = 20000;
 constexpr wchar_t kSettingsKey[] = L"Software\\Velnor - BrivantDemo";
-// Where the main window and the pictured window stand: side by side, nothing on top of either.
+// Where the main window and the pictured window stand: side by side, nothing on top of either
+// (in pixels at 100%; the screen of a gallery at another scaling is as much larger).
 constexpr int kShotLeft = 660;
 constexpr int kParkedLeft = 1480;
+constexpr int kParkedTop = 440;
+
+int Scaled(int pixelsAt96) {
+    const HDC screen = ::GetDC(nullptr);
+    const int dpi = ::GetDeviceCaps(screen, LOGPIXELSX);
+    ::ReleaseDC(nullptr, screen);
+    return ::MulDiv(pixelsAt96, dpi, 96);
+}
 
 [[noreturn]] void Fail(const std::wstring& what) {
     std::printf("FAIL %ls\n", what.c_str());
@@ -116,10 +125,10 @@ private:
 void CloseBox(HWND box) { ::PostMessageW(box, WM_COMMAND, IDOK, 0); }
 
 // Moves a window that stays open below the main window, out of the way of the next picture.
-void Park(HWND hwnd) { ::SetWindowPos(hwnd, nullptr, 0, 440, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE); }
+void Park(HWND hwnd) { ::SetWindowPos(hwnd, nullptr, 0, Scaled(kParkedTop), 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE); }
 
 void Shot(const char* name, HWND hwnd, int left = kShotLeft, int top = 0) {
-    ::SetWindowPos(hwnd, HWND_TOP, left, top, 0, 0, SWP_NOSIZE | SWP_NOACTIVATE);
+    ::SetWindowPos(hwnd, HWND_TOP, Scaled(left), Scaled(top), 0, 0, SWP_NOSIZE | SWP_NOACTIVATE);
     ::SetForegroundWindow(hwnd);  // an active caption, as the operator sees the window in use
     ::RedrawWindow(hwnd, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN | RDW_UPDATENOW);
     ::Sleep(300);
@@ -191,7 +200,7 @@ void CurrentCommandSet(const std::wstring& folder) {
     ::RegDeleteTreeW(HKEY_CURRENT_USER, kSettingsKey);
     Program program(folder);
     const HWND frame = program.NewWindow(L"main window", L"BrivantDemo");
-    ::SetWindowPos(frame, nullptr, 0, 0, 640, 420, SWP_NOZORDER | SWP_NOACTIVATE);
+    ::SetWindowPos(frame, nullptr, 0, 0, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
 
     HWND settings = program.NewWindow(L"settings", L"Ustawienia");
     Shot("settings", settings);
@@ -208,7 +217,7 @@ void CurrentCommandSet(const std::wstring& folder) {
 
     Command(frame, IDM_SNOOPER);
     const HWND snooper = program.NewWindow(L"snooper");
-    ::SetWindowPos(snooper, nullptr, kParkedLeft, 400, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    ::SetWindowPos(snooper, nullptr, Scaled(kParkedLeft), Scaled(400), 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
 
     struct Step {
         int command;
@@ -241,7 +250,7 @@ void CurrentCommandSet(const std::wstring& folder) {
     Command(frame, IDM_DAILY_REPORT);
     program.ExpectNoNewWindow(L"the daily report");
     Shot("snooper", snooper);
-    ::SetWindowPos(snooper, nullptr, kParkedLeft, 400, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    ::SetWindowPos(snooper, nullptr, Scaled(kParkedLeft), Scaled(400), 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
 
     Command(frame, IDM_LONG_STATUS);
     const HWND longStatus = program.NewWindow(L"long status");
@@ -304,7 +313,7 @@ void OlderCommandSet(const std::wstring& folder) {
     SetPrinterOption(folder, L"VirtualPrinter", L"CommandSet", L"older");
     Program program(folder);
     const HWND frame = program.NewWindow(L"main window", L"BrivantDemo");
-    ::SetWindowPos(frame, nullptr, 0, 0, 640, 420, SWP_NOZORDER | SWP_NOACTIVATE);
+    ::SetWindowPos(frame, nullptr, 0, 0, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
     ::Sleep(1000);
     program.ExpectNoNewWindow(L"connecting");
     Shot("main-window-older", frame, 0, 0);

@@ -8,7 +8,15 @@ export WINEARCH=win64
 
 PACKAGES=(cmake ninja-build g++-mingw-w64-x86-64-posix g++-mingw-w64-i686-posix googletest
           wine wine64 fonts-wine fonts-liberation xvfb xauth x11-apps x11-utils imagemagick
-          x11vnc novnc websockify)
+          x11vnc novnc websockify openssl)
+
+# The version of a release: the file VERSION, then the commit ("1.1.0-g24baa64", "-dirty" after
+# it when the work tree has changes).
+release_version() {
+    local dirty=""
+    git -C "$REPO_ROOT" diff --quiet HEAD -- 2>/dev/null || dirty=-dirty
+    echo "$(cat "$REPO_ROOT/VERSION")-g$(git -C "$REPO_ROOT" rev-parse --short HEAD)$dirty"
+}
 
 # Installs the Debian packages that are missing (root only, as on the build machines).
 ensure_packages() {
@@ -59,15 +67,15 @@ install_prefix_fonts() {
     done
 }
 
-# Starts Xvfb and a persistent wineserver (a Wine process then starts in ~0.1 s, not ~3 s).
-# Sets DISPLAY; stop_wine_session stops exactly what this started.
+# Starts Xvfb (of the size BRIVANT_SCREEN, WIDTHxHEIGHT, if set) and a persistent wineserver (a
+# Wine process then starts in ~0.1 s, not ~3 s). Sets DISPLAY; stop_wine_session stops exactly what this started.
 start_wine_session() {
     SESSION_XVFB_PID=""
     SESSION_WINESERVER_PID=""
     if [ -z "${DISPLAY:-}" ] || [ -n "${BRIVANT_OWN_DISPLAY:-}" ]; then
         local number=$((90 + RANDOM % 400))
         while [ -e "/tmp/.X${number}-lock" ]; do number=$((number + 1)); done
-        Xvfb ":$number" -screen 0 2048x1280x24 -nolisten tcp >/dev/null 2>&1 &
+        Xvfb ":$number" -screen 0 "${BRIVANT_SCREEN:-2048x1280}x24" -nolisten tcp >/dev/null 2>&1 &
         SESSION_XVFB_PID=$!
         export DISPLAY=":$number"
         for _ in $(seq 50); do [ -e "/tmp/.X11-unix/X$number" ] && break; sleep 0.1; done
@@ -85,6 +93,11 @@ start_wine_session() {
     wine reg add 'HKLM\Software\Microsoft\Windows NT\CurrentVersion\AeDebug' /v Debugger /t REG_SZ /d '' /f \
         </dev/null >/dev/null 2>&1 || true
     export BRIVANT_WINE_SESSION=1
+}
+
+# The DPI (96 is 100%) that Wine gives the programs of the session that start after this.
+set_wine_dpi() {
+    wine reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d "$1" /f </dev/null >/dev/null 2>&1
 }
 
 stop_wine_session() {

@@ -1,26 +1,32 @@
 # Runs the program for a person: on the user's display, or, with none, on a screen of its own that
-# a web browser or a VNC viewer reaches on this machine only.
+# a web browser or a VNC viewer reaches on this machine only, with a password made for the run.
 # shellcheck shell=bash
 NOVNC_ROOT=/usr/share/novnc
+# The screen of a run without a display: a laptop's browser shows it whole at 1:1.
+RUN_SCREEN=${RUN_SCREEN:-1280x800}
 
 # Starts BrivantDemo.exe from FOLDER with LAUNCHER (wine unless named) and returns when it has
 # ended; everything started for it is stopped then, also on Ctrl+C.
 run_program() {
     local folder=$1 launcher=${2:-wine}
-    trap 'stop_screen_server; stop_wine_session' EXIT
-    trap 'exit 130' INT
+    # The stop ends the program with everything of Wine; the shell is not to report that as a kill.
+    RUN_PROGRAM_PID=""
+    trap '[ -z "$RUN_PROGRAM_PID" ] || disown "$RUN_PROGRAM_PID" 2>/dev/null; stop_screen_server; stop_wine_session' EXIT
+    trap 'echo; echo "Stopping BrivantDemo and its screen."; exit 130' INT
     trap 'exit 143' TERM
-    start_wine_session
+    BRIVANT_SCREEN=$RUN_SCREEN start_wine_session
     if [ -z "$SESSION_XVFB_PID" ]; then
         (cd "$folder" && "$launcher" BrivantDemo.exe)
         return 0
     fi
     start_screen_server
     (cd "$folder" && exec "$launcher" BrivantDemo.exe) &
-    local program=$!
-    if wait_for_window BrivantDemo "$program"; then print_screen_address; fi
+    RUN_PROGRAM_PID=$!
+    if wait_for_window BrivantDemo "$RUN_PROGRAM_PID"; then print_screen_address; fi
     # A plain wait returns at once when a signal arrives, so Ctrl+C is not held up by the program.
-    wait "$program" || true
+    wait "$RUN_PROGRAM_PID" 2>/dev/null || true
+    RUN_PROGRAM_PID=""
+    echo "BrivantDemo has ended; its screen is closed."
 }
 
 # Serves $DISPLAY on 127.0.0.1: x11vnc for VNC viewers, websockify with noVNC for browsers.
@@ -28,8 +34,13 @@ run_program() {
 start_screen_server() {
     SCREEN_DIR=$(mktemp -d)
     SCREEN_VNC_PID="" SCREEN_WEB_PID=""
-    setsid x11vnc -display "$DISPLAY" -localhost -autoport 5900 -nopw -forever -shared -noxdamage \
-        </dev/null >"$SCREEN_DIR/x11vnc.out" 2>"$SCREEN_DIR/x11vnc.log" &
+    # Another user of this machine reaches 127.0.0.1 too: the screen asks for a password of the run.
+    # VNC passwords have 8 characters.
+    SCREEN_PASSWORD=$(head -c 512 /dev/urandom | LC_ALL=C tr -dc 'A-Za-z0-9')
+    SCREEN_PASSWORD=${SCREEN_PASSWORD:0:8}
+    x11vnc -storepasswd "$SCREEN_PASSWORD" "$SCREEN_DIR/passwd" >/dev/null 2>&1
+    setsid x11vnc -display "$DISPLAY" -localhost -autoport 5900 -rfbauth "$SCREEN_DIR/passwd" -forever -shared \
+        -noxdamage </dev/null >"$SCREEN_DIR/x11vnc.out" 2>"$SCREEN_DIR/x11vnc.log" &
     SCREEN_VNC_PID=$!
     SCREEN_VNC_PORT=""
     for _ in $(seq 100); do
@@ -69,10 +80,10 @@ stop_screen_server() {
 print_screen_address() {
     cat <<EOF
 
-BrivantDemo is running on a screen of its own (no display was found). To see and use it, open
-    http://127.0.0.1:$SCREEN_WEB_PORT/vnc.html?autoconnect=true&resize=scale    in a web browser
-    127.0.0.1::$SCREEN_VNC_PORT    in a VNC viewer
-Both answer on this machine only. From another computer, forward the port first:
+BrivantDemo is running on a screen of its own, $RUN_SCREEN (no display was found). To see and use it, open
+    http://127.0.0.1:$SCREEN_WEB_PORT/vnc.html?autoconnect=true&resize=off&password=$SCREEN_PASSWORD    in a web browser
+    127.0.0.1::$SCREEN_VNC_PORT    in a VNC viewer, password $SCREEN_PASSWORD
+Both answer on this machine only, with this run's password. From another computer, forward the port first:
     ssh -L $SCREEN_WEB_PORT:127.0.0.1:$SCREEN_WEB_PORT <user>@<this machine>
 Close the program or press Ctrl+C to stop it.
 

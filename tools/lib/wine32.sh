@@ -2,7 +2,8 @@
 # kernel cannot execute i386 code, so the loader runs under QEMU user-mode emulation against a
 # private i386 root in the build folder, talking to the session's native 64-bit wineserver in the
 # shared win64 prefix. Nothing is installed on the system for it: the i386 packages and the
-# emulator are downloaded with a private apt state and unpacked into the build folder.
+# emulator are downloaded with a private apt state, from the archive of the system's own apt
+# sources, and unpacked into the build folder.
 # Sourced by common.sh. For other tools (e.g. a test of the package):
 #
 #   ensure_i686_runtime      once per build folder: builds $I386_ROOT (download + unpack, about 1 min)
@@ -12,6 +13,7 @@
 #                            way (a 64-bit parent cannot start it)
 #   stop_wine_session        ends the helper with everything else
 # shellcheck shell=bash
+source "$REPO_ROOT/tools/lib/apt-sources.sh"
 I386_ROOT=$BUILD_ROOT/i386-root
 WINE32_TOOLS=$REPO_ROOT/tools/wine32
 
@@ -52,9 +54,16 @@ ensure_i686_runtime() {
     for deb in "$apt"/i386/cache/archives/*.deb; do dpkg-deb -x "$deb" "$I386_ROOT"; done
     # The emulator of the release (QEMU 7.2) crashes when a thread ends while another one runs, and
     # takes some 70 s to start a process; the backported one does neither. Only its i386 binary is kept.
-    local codename
+    # Backports come from the archive that the system's own sources name for its release.
+    local codename archive key
     codename=$(. /etc/os-release && echo "$VERSION_CODENAME")
-    echo "deb http://deb.debian.org/debian $codename-backports main" > "$apt/backports.list"
+    read -r archive key < <(apt_archive_of_suite "$codename") ||
+        { echo "No apt source of the system serves $codename: cannot find its backports" >&2; return 1; }
+    if [ "$key" = - ]; then
+        echo "deb $archive $codename-backports main" > "$apt/backports.list"
+    else
+        echo "deb [signed-by=$key] $archive $codename-backports main" > "$apt/backports.list"
+    fi
     wine32_download "$apt/qemu" amd64 "$apt/backports.list" qemu-user ||
         { echo "Downloading the emulator failed" >&2; return 1; }
     dpkg-deb --fsys-tarfile "$apt"/qemu/cache/archives/qemu-user_*.deb |

@@ -8,6 +8,7 @@
 
 #include "app/DemoApp.h"
 #include "app/MainFrame.h"
+#include "support/DemoAppSeam.h"
 
 namespace {
 
@@ -64,9 +65,9 @@ int wmain(int argc, wchar_t** argv) {
 
     CDemoApp app;
     if (!app.CreateMainFrame()) return 1;
-    AnswerEverything(app.m_deviceFunctions);
-    app.m_bNewCommandSet = older ? 0 : 1;
-    app.m_hMailslot.reset(::CreateMailslotW(kMailslotName, 0, MAILSLOT_WAIT_FOREVER, nullptr));
+    AnswerEverything(DemoAppSeam::Device(app));
+    DemoAppSeam::SetNewCommandSet(app, !older);
+    DemoAppSeam::SetMailslot(app, ::CreateMailslotW(kMailslotName, 0, MAILSLOT_WAIT_FOREVER, nullptr));
     app.Frame()->TrimMenuToCommandSet();
     WriteSampleSequences();
     const HWND frame = app.MainWindow()->Hwnd();

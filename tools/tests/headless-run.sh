@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# The run command without a display: the program's screen is served on 127.0.0.1 to a web browser
-# and to a VNC viewer, the served screen shows the program's window, and everything started for
-# the run is gone after Ctrl+C and after the program has ended by itself.
+# The run command without a display: the program's screen, of the size asked for, is served on
+# 127.0.0.1 to a web browser and to a VNC viewer with the run's password and refused without it,
+# the served screen shows the program's window unscaled, and everything started for the run is
+# gone after Ctrl+C and after the program has ended by itself, with a plain word on the end.
 #   headless-run.sh PROGRAM.exe DEVICE_LIBRARY.dll
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
@@ -38,7 +39,7 @@ save_settings() {
 # on a prefix of its own (the session of the suite keeps running beside it).
 start_run() {
     # A background job starts with Ctrl+C ignored, where a terminal's command would not: undo that.
-    env -u DISPLAY -u BRIVANT_WINE_SESSION -u BRIVANT_OWN_DISPLAY BRIVANT_WINEPREFIX="$work/prefix" \
+    env -u DISPLAY -u BRIVANT_WINE_SESSION -u BRIVANT_OWN_DISPLAY BRIVANT_WINEPREFIX="$work/prefix" RUN_SCREEN="$1" \
         python3 -c 'import os, signal, sys; signal.signal(signal.SIGINT, signal.SIG_DFL); os.execvp("setsid", sys.argv[1:])' \
         setsid bash -c 'source "$1/tools/lib/common.sh"; source "$1/tools/lib/screen.sh"; run_program "$2"' \
         _ "$repo" "$work/bin" >"$work/out" 2>&1 &
@@ -82,13 +83,27 @@ check_served_screen() {
              END {print x, y, w, h}')
     [ "${w:-0}" -gt 100 ] || fail "the main window is not on the served display"
     read -r screen_w screen_h < <(xwininfo -display "$display" -root | awk '/Width/ {w=$NF} /Height/ {h=$NF} END {print w, h}')
+    [ "${screen_w}x$screen_h" = "$1" ] || fail "the screen is ${screen_w}x$screen_h, asked for $1"
+    [[ $url == *resize=off* ]] || fail "the browser address scales the screen: $url"
+    password=$(echo "$url" | sed -n 's/.*[?&]password=\([A-Za-z0-9]\{8\}\).*/\1/p')
+    [ -n "$password" ] || fail "no password in the browser address: $url"
+    grep -q "127\.0\.0\.1::$vnc_port .*password $password" "$work/out" || fail "the VNC address does not name the password"
+    # Without the password, or with another, neither server lets a viewer in.
+    for transport in web vnc; do
+        port=$web_port; [ "$transport" = vnc ] && port=$vnc_port
+        refusal=$(python3 "$here/screen_client.py" "$transport" 127.0.0.1 "$port" "$work/refused.ppm" 2>&1) &&
+            fail "$transport served a frame without the password"
+        [[ $refusal == *"wants a password"* ]] || fail "$transport without the password: $refusal"
+        SCREEN_PASSWORD=wrong123 python3 "$here/screen_client.py" "$transport" 127.0.0.1 "$port" "$work/refused.ppm" \
+            >/dev/null 2>&1 && fail "$transport served a frame with a wrong password"
+    done
 
     for transport in web vnc; do
         port=$web_port; [ "$transport" = vnc ] && port=$vnc_port
         local matched=""
         # The screen may change between the two reads (a caret blinks): a few tries.
         for _ in 1 2 3 4 5; do
-            size=$(python3 "$here/screen_client.py" "$transport" 127.0.0.1 "$port" "$work/served.ppm") ||
+            size=$(SCREEN_PASSWORD=$password python3 "$here/screen_client.py" "$transport" 127.0.0.1 "$port" "$work/served.ppm") ||
                 fail "no frame over $transport"
             [ "$size" = "SIZE $screen_w $screen_h" ] || fail "$transport frame is '$size', the screen ${screen_w}x$screen_h"
             xwd -display "$display" -root -silent | convert xwd:- "$work/screen.ppm"
@@ -98,14 +113,14 @@ check_served_screen() {
             [ "$differing" = 0 ] && { matched=1; break; }
             sleep 0.5
         done
-        [ -n "$matched" ] || fail "$transport frame differs from the main window on the screen in $differing pixels"
+        [ -n "$matched" ] || { cp "$work"/*-window.ppm /tmp/ 2>/dev/null; false; } || fail "$transport frame differs from the main window on the screen in $differing pixels"
         colours=$(convert "$work/served-window.ppm" -format %k info:)
         [ "$colours" -gt 4 ] || fail "$transport frame shows a blank window ($colours colours)"
     done
 }
 
 check_all_stopped() {
-    local how=$1 expected=$2 status=0
+    local how=$1 expected=$2 word=$3 status=0
     for _ in $(seq 600); do kill -0 "$run" 2>/dev/null || break; sleep 0.1; done
     kill -0 "$run" 2>/dev/null && fail "$how: the run did not end"
     wait "$run" || status=$?
@@ -121,24 +136,26 @@ check_all_stopped() {
         (exec 3<>"/dev/tcp/127.0.0.1/$port") 2>/dev/null && fail "$how: port $port still answers"
     done
     [ -e "/tmp/.X${display#:}-lock" ] && fail "$how: Xvfb $display left its lock"
+    grep -q "$word" "$work/out" || fail "$how: the run did not say '$word'"
+    if grep -E -i 'killed|terminated' "$work/out"; then fail "$how: an alarming line"; fi
     run=""
 }
 
 save_settings
-# how the run is stopped | its exit status
-while IFS='|' read -r how expected; do
-    start_run
+# how the run is stopped | its exit status | the screen asked for (none: the default, 1280x800) | what the run says
+while IFS='|' read -r how expected screen word; do
+    start_run "$screen"
     record_processes
-    check_served_screen
+    check_served_screen "${screen:-1280x800}"
     case $how in
         ctrl-c) kill -INT -- "-$run" ;;
         program-ends) program=$(ps -o pid=,args= -p "$(paste -sd, "$work/pids")" | awk '$2 == "BrivantDemo.exe" {print $1}')
                       [ -n "$program" ] || fail "no BrivantDemo.exe process"
                       kill -TERM "$program" ;;
     esac
-    check_all_stopped "$how" "$expected"
+    check_all_stopped "$how" "$expected" "$word"
     echo "ok: $how"
 done <<'EOF'
-ctrl-c|130
-program-ends|0
+ctrl-c|130||Stopping BrivantDemo and its screen.
+program-ends|0|1024x768|BrivantDemo has ended; its screen is closed.
 EOF

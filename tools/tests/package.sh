@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
-# The package for Windows users, unpacked as they would: its files, its checksums, a stripped
-# 32-bit program whose version resource names the version as git describes it, and the program
-# from the package starting on the package's virtual printer under 32-bit Wine.
+# The package for Windows users, unpacked as they would: its files, its checksums, one version
+# in the zip's name, the program's version resource and README.txt (the file VERSION and the
+# commit), a README.txt in Polish first and then in English, each folder with the text of what
+# it is for, stripped 32-bit modules, and the program from the package starting on the package's
+# virtual printer under 32-bit Wine.
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 repo=$(cd "$here/../.." && pwd)
@@ -11,25 +13,47 @@ trap 'rm -rf "$work"' EXIT
 fail() { echo "FAILED: $*"; exit 1; }
 
 "$repo/tools/package" "$work/out" >"$work/package.log" 2>&1 || { cat "$work/package.log"; fail "tools/package failed"; }
-version=$(git -C "$repo" describe --tags --always --dirty)
+commit=$(git -C "$repo" rev-parse --short HEAD)
+zip=$(cd "$work/out" && ls ./*-win32.zip)
+[[ $zip =~ ^\./BrivantDemo-(1\.[0-9]+\.[0-9]+)-g$commit(-dirty)?-win32\.zip$ ]] ||
+    fail "the zip is $zip, expected BrivantDemo-1.y.z-g$commit-win32.zip"
+[ "${BASH_REMATCH[1]}" = "$(cat "$repo/VERSION")" ] || fail "the zip is $zip, the file VERSION holds $(cat "$repo/VERSION")"
+version=${zip#./BrivantDemo-}
+version=${version%-win32.zip}
 name=BrivantDemo-$version
-[ -f "$work/out/$name-win32.zip" ] || fail "no $name-win32.zip in: $(ls "$work/out")"
 (cd "$work/out" && sha256sum --check --quiet SHA256SUMS) || fail "SHA256SUMS does not match the zip"
 
 python3 -m zipfile -e "$work/out/$name-win32.zip" "$work/unpacked"
 files=$(cd "$work/unpacked" && find . -type f | sort)
 expected="./$name/BrivantDemo.exe
 ./$name/README.txt
+./$name/call-tracer/BrivantServiceLibrary.dll
+./$name/call-tracer/README.txt
 ./$name/virtual-printer/BrivantServiceLibrary.dll
 ./$name/virtual-printer/README.txt"
-[ "$files" = "$expected" ] || fail "the zip holds"$'\n'"$files"$'\n'"expected"$'\n'"$expected"
+# The replay program is packed once the source tree builds it.
+if grep -rqs BrivantReplay "$repo"/*/CMakeLists.txt; then
+    expected+=$'\n'"./$name/replay/BrivantReplay.exe"$'\n'"./$name/replay/README.txt"
+fi
+[ "$files" = "$(sort <<<"$expected")" ] || fail "the zip holds"$'\n'"$files"$'\n'"expected"$'\n'"$expected"
 package=$work/unpacked/$name
 python3 "$here/pe_check.py" "$package/BrivantDemo.exe" "$version" || fail "the program"
-python3 "$here/pe_check.py" "$package/virtual-printer/BrivantServiceLibrary.dll" || fail "the virtual printer"
-for text in "$package/README.txt" "$package/virtual-printer/README.txt"; do
-    [ "$(grep -c $'\r$' "$text")" = "$(wc -l <"$text")" ] || fail "$text has lines without CR LF"
+for module in "$package"/*/*.dll "$package"/*/*.exe; do
+    [ -f "$module" ] || continue
+    python3 "$here/pe_check.py" "$module" || fail "${module#"$package/"}"
 done
-grep -q "BrivantDemo $version" "$package/README.txt" || fail "README.txt does not name the version"
+for text in "$package"/README.txt "$package"/*/README.txt; do
+    [ "$(grep -c $'\r$' "$text")" = "$(wc -l <"$text")" ] || fail "$text has lines without CR LF"
+    [ "$(head -c 3 "$text" | od -An -tx1 | tr -d ' ')" = efbbbf ] || fail "$text does not start with a UTF-8 byte order mark"
+    iconv -f UTF-8 -t UTF-16 "$text" >/dev/null || fail "$text is not UTF-8"
+done
+grep -q "^.*BrivantDemo $version"$'\r$' "$package/README.txt" || fail "README.txt does not name the version $version"
+polish=$(grep -n 'BEZ DRUKARKI' "$package/README.txt" | cut -d: -f1)
+english=$(grep -n 'WITHOUT A PRINTER' "$package/README.txt" | cut -d: -f1)
+[ -n "$polish" ] && [ -n "$english" ] && [ "$polish" -lt "$english" ] || fail "README.txt is not Polish first, then English"
+for text in "$package"/*/README.txt; do
+    [ "$(wc -l <"$text")" = 2 ] || fail "${text#"$package/"} is not one Polish and one English line"
+done
 
 # As its instruction says: the program and the virtual printer together in a new folder, in a
 # prefix of its own with the printer's port saved, so that a connected start shows no dialog.

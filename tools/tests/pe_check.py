@@ -1,5 +1,6 @@
 #!/usr/bin/env python3
-"""Checks a Windows module of the package: 32-bit x86, stripped, and (given) its version texts.
+"""Checks a Windows module of the package: 32-bit x86, stripped, and (given) its version: the
+texts as VERSION reads ("1.1.0-g24baa64"), the numbers its leading 1.y.z with a 0 after them.
 
     pe_check.py MODULE [VERSION]
 
@@ -24,6 +25,16 @@ def string_value(image, key):
     return image[at:end].decode("utf-16-le")
 
 
+def fixed_numbers(image):
+    """FILEVERSION and PRODUCTVERSION of VS_FIXEDFILEINFO, each as four numbers."""
+    at = image.find(struct.pack("<I", 0xFEEF04BD))
+    if at < 0:
+        return None, None
+    file_ms, file_ls, product_ms, product_ls = struct.unpack_from("<IIII", image, at + 8)
+    split = lambda ms, ls: (ms >> 16, ms & 0xFFFF, ls >> 16, ls & 0xFFFF)
+    return split(file_ms, file_ls), split(product_ms, product_ls)
+
+
 def main(path, version=None):
     image = open(path, "rb").read()
     faults = []
@@ -40,7 +51,11 @@ def main(path, version=None):
         for key in ("FileVersion", "ProductVersion"):
             found = string_value(image, key)
             if found != version:
-                faults.append(f"{key} is {found!r}, git describes {version!r}")
+                faults.append(f"{key} is {found!r}, the release is {version!r}")
+        numbers = tuple(int(part) for part in version.split("-")[0].split(".")) + (0,)
+        for key, found in zip(("FILEVERSION", "PRODUCTVERSION"), fixed_numbers(image)):
+            if found != numbers:
+                faults.append(f"{key} is {found}, the release is {numbers}")
     for fault in faults:
         print(f"{path}: {fault}")
     return 1 if faults else 0

@@ -5,17 +5,21 @@
     screen_client.py web HOST PORT OUT.ppm       RFB inside a WebSocket, the browser's way
     screen_client.py page URL                    fetches a page; fails unless it is the viewer
 
-Prints "SIZE width height" of the frame. Standard library only.
+Prints "SIZE width height" of the frame. With SCREEN_PASSWORD set in the environment it answers
+the server's password challenge (VNC authentication); without it, a server that asks for one is
+refused ("server wants a password"). Standard library only, and openssl for the challenge's DES.
 """
 import base64
 import hashlib
 import os
 import socket
 import struct
+import subprocess
 import sys
 import urllib.request
 
 TIMEOUT = 30
+CURSOR_ENCODING = -239
 
 
 class ByteQueue:
@@ -105,6 +109,13 @@ class WebSocketStream:
                 return payload
 
 
+def vnc_response(password, challenge):
+    """The challenge encrypted with DES, keyed by the password (8 bytes, each bit-reversed)."""
+    key = bytes(int(f"{byte:08b}"[::-1], 2) for byte in password.encode()[:8].ljust(8, b"\0"))
+    return subprocess.run(["openssl", "enc", "-des-ecb", "-provider", "legacy", "-provider", "default",
+                           "-K", key.hex(), "-nopad"], input=challenge, capture_output=True, check=True).stdout
+
+
 class Rfb:
     def __init__(self, stream):
         self.stream = stream
@@ -121,9 +132,15 @@ class Rfb:
         count = self.read(1)[0]
         if count == 0:
             raise RuntimeError("server refused: " + self.read(struct.unpack(">I", self.read(4))[0]).decode())
-        if 1 not in self.read(count):
-            raise RuntimeError("server wants a password")
-        self.stream.send(bytes([1]))
+        offered = self.read(count)
+        password = os.environ.get("SCREEN_PASSWORD")
+        if 1 in offered and password is None:
+            self.stream.send(bytes([1]))
+        elif 2 in offered and password is not None:
+            self.stream.send(bytes([2]))
+            self.stream.send(vnc_response(password, self.read(16)))
+        else:
+            raise RuntimeError("server wants a password" if password is None else "server takes no password")
         if struct.unpack(">I", self.read(4))[0] != 0:
             raise RuntimeError("security handshake failed")
         self.stream.send(bytes([1]))  # shared: other viewers stay connected
@@ -135,7 +152,8 @@ class Rfb:
     def frame(self, width, height):
         # 32 bits per pixel, true colour, little-endian: blue, green, red, unused.
         self.stream.send(struct.pack(">BxxxBBBBHHHBBBxxx", 0, 32, 24, 0, 1, 255, 255, 255, 16, 8, 0))
-        self.stream.send(struct.pack(">BxHi", 2, 1, 0))  # raw encoding only
+        # Raw pixels, and the pointer apart from them (as a browser takes it), not painted into the frame.
+        self.stream.send(struct.pack(">BxHii", 2, 2, 0, CURSOR_ENCODING))
         self.stream.send(struct.pack(">BBHHHH", 3, 0, 0, 0, width, height))
         pixels = bytearray(width * height * 3)
         covered = 0
@@ -147,6 +165,9 @@ class Rfb:
             self.read(1)
             for _ in range(struct.unpack(">H", self.read(2))[0]):
                 x, y, w, h, encoding = struct.unpack(">HHHHi", self.read(12))
+                if encoding == CURSOR_ENCODING:
+                    self.read(w * h * 4 + (w + 7) // 8 * h)
+                    continue
                 if encoding != 0:
                     raise RuntimeError(f"unexpected encoding {encoding}")
                 data = self.read(w * h * 4)

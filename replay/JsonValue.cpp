@@ -1,0 +1,73 @@
+#include "JsonValue.h"
+
+#include <charconv>
+#include <cstdio>
+
+const JsonValue* JsonValue::Find(std::string_view name) const {
+    for (const auto& member : members)
+        if (member.first == name) return &member.second;
+    return nullptr;
+}
+
+bool JsonValue::Integer(std::int64_t& value) const {
+    if (kind != Kind::kNumber) return false;
+    const char* first = text.data();
+    const char* last = first + text.size();
+    const auto [end, error] = std::from_chars(first, last, value);
+    return error == std::errc() && end == last;
+}
+
+void AppendJsonString(std::string& out, std::string_view utf8) {
+    out += '"';
+    for (const char c : utf8) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (c == '"' || c == '\\') {
+            out += '\\';
+            out += c;
+        } else if (byte < 0x20) {
+            char escaped[8];
+            std::snprintf(escaped, sizeof escaped, "\\u%04X", byte);
+            out += escaped;
+        } else {
+            out += c;
+        }
+    }
+    out += '"';
+}
+
+namespace {
+
+void Append(std::string& out, const JsonValue& value) {
+    switch (value.kind) {
+    case JsonValue::Kind::kNull: out += "null"; return;
+    case JsonValue::Kind::kBool:
+    case JsonValue::Kind::kNumber: out += value.text; return;
+    case JsonValue::Kind::kString: AppendJsonString(out, value.text); return;
+    case JsonValue::Kind::kArray:
+        out += '[';
+        for (std::size_t i = 0; i < value.items.size(); ++i) {
+            if (i) out += ',';
+            Append(out, value.items[i]);
+        }
+        out += ']';
+        return;
+    case JsonValue::Kind::kObject:
+        out += '{';
+        for (std::size_t i = 0; i < value.members.size(); ++i) {
+            if (i) out += ',';
+            AppendJsonString(out, value.members[i].first);
+            out += ':';
+            Append(out, value.members[i].second);
+        }
+        out += '}';
+        return;
+    }
+}
+
+}  // namespace
+
+std::string JsonValue::Json() const {
+    std::string out;
+    Append(out, *this);
+    return out;
+}

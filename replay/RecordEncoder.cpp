@@ -1,0 +1,194 @@
+#include "RecordEncoder.h"
+
+#include <algorithm>
+#include <cstdio>
+
+#include "TextCodec.h"
+
+namespace {
+const char* KindName(const JsonValue& value) {
+    switch (value.kind) {
+    case JsonValue::Kind::kNull: return "null";
+    case JsonValue::Kind::kBool: return "true or false";
+    case JsonValue::Kind::kNumber: return "a number";
+    case JsonValue::Kind::kString: return "a text";
+    case JsonValue::Kind::kArray: return "a list";
+    case JsonValue::Kind::kObject: return "{...}";
+    }
+    return "?";
+}
+
+// A field the tracer could not read holds a note instead of a value: there is nothing to rebuild.
+bool NoteInstead(const JsonValue& value, std::string& why) {
+    const JsonValue* note = value.Is(JsonValue::Kind::kObject) ? value.Find("note") : nullptr;
+    if (!note) return false;
+    why = "the trace holds no value here (" + (note->Is(JsonValue::Kind::kString) ? note->text : note->Json()) + ")";
+    return true;
+}
+}  // namespace
+
+bool CRecordEncoder::Fail(const FieldPath& path, const std::string& why) {
+    if (m_error.empty()) m_error = path.Text() + ": " + why;
+    return false;
+}
+
+const JsonValue* CRecordEncoder::Field(std::string_view name, device::Part part) {
+    if (!m_error.empty()) return nullptr;
+    m_seen.push_back(name);
+    // The library does not read a part that is off; whatever a script wrote there is not sent.
+    if (!part.on) return nullptr;
+    const JsonValue* value = m_fields->Find(name);
+    if (!value) {
+        Fail(Path(name), "missing");
+        return nullptr;
+    }
+    return value;
+}
+
+bool CRecordEncoder::Integer(const JsonValue* value, const FieldPath& path, std::int64_t low, std::int64_t high,
+                             std::int64_t& number) {
+    if (!m_error.empty()) return false;
+    if (!value) return Fail(path, "missing");
+    std::string why;
+    if (NoteInstead(*value, why)) return Fail(path, why);
+    if (!value->Is(JsonValue::Kind::kNumber)) return Fail(path, std::string("expected a number, not ") + KindName(*value));
+    if (!value->Integer(number) || number < low || number > high)
+        return Fail(path, value->text + " is not a whole number from " + std::to_string(low) + " to " + std::to_string(high));
+    return true;
+}
+
+bool CRecordEncoder::Text(const JsonValue* value, const FieldPath& path, const char*& text) {
+    if (!m_error.empty()) return false;
+    if (!value) return Fail(path, "missing");
+    if (value->Is(JsonValue::Kind::kNull)) {
+        text = nullptr;
+        return true;
+    }
+    std::string why;
+    if (NoteInstead(*value, why)) return Fail(path, why);
+    if (!value->Is(JsonValue::Kind::kString)) return Fail(path, std::string("expected a text, not ") + KindName(*value));
+    std::string& stored = m_texts.emplace_back();
+    if (!Cp1250FromUtf8(value->text, stored, why)) return Fail(path, why);
+    text = stored.c_str();
+    return true;
+}
+
+void CRecordEncoder::Byte(std::string_view name, std::uint8_t& field) {
+    if (const JsonValue* value = Field(name)) ByteAt(value, Path(name), field);
+}
+
+void CRecordEncoder::Number(std::string_view name, std::int32_t& field) {
+    std::int64_t number = 0;
+    if (const JsonValue* value = Field(name); value && Integer(value, Path(name), INT32_MIN, INT32_MAX, number))
+        field = static_cast<std::int32_t>(number);
+}
+
+void CRecordEncoder::HexWord(std::string_view name, std::uint32_t& field) {
+    const JsonValue* value = Field(name);
+    if (!value) return;
+    unsigned word = 0;
+    char tail = 0;
+    if (!value->Is(JsonValue::Kind::kString) || value->text.size() > 10 ||
+        std::sscanf(value->text.c_str(), "0x%8x%c", &word, &tail) != 1) {
+        Fail(Path(name), "expected a word as a text like \"0x0000001F\"");
+        return;
+    }
+    field = word;
+}
+
+void CRecordEncoder::Letter(std::string_view name, char& field) {
+    const JsonValue* value = Field(name);
+    if (!value) return;
+    const char* text = nullptr;
+    if (!Text(value, Path(name), text)) return;
+    const std::string_view letter = text ? text : "";
+    if (letter.size() > 1) {
+        Fail(Path(name), "expected one letter or \"\", not " + value->Json());
+        return;
+    }
+    field = letter.empty() ? '\0' : letter[0];
+}
+
+void CRecordEncoder::ValueAt(const JsonValue* value, const FieldPath& path, LB_VALUE& field) {
+    if (!m_error.empty()) return;
+    // The number's text alone stands for a value whose reserved word is 0.
+    if (value->Is(JsonValue::Kind::kString) || value->Is(JsonValue::Kind::kNull)) {
+        field.reserved = 0;
+        Text(value, path.Part("text"), field.text);
+        return;
+    }
+    std::string why;
+    if (NoteInstead(*value, why)) {
+        Fail(path, why);
+        return;
+    }
+    if (!value->Is(JsonValue::Kind::kObject)) {
+        Fail(path, std::string("expected {\"reserved\":0,\"text\":\"...\"} or a text, not ") + KindName(*value));
+        return;
+    }
+    for (const auto& member : value->members)
+        if (member.first != "reserved" && member.first != "text") {
+            Fail(path.Part(member.first), "no such field in a value (only reserved and text)");
+            return;
+        }
+    std::int64_t reserved = 0;
+    if (const JsonValue* word = value->Find("reserved"); word && !Integer(word, path.Part("reserved"), INT32_MIN, INT32_MAX, reserved))
+        return;
+    field.reserved = static_cast<std::int32_t>(reserved);
+    Text(value->Find("text"), path.Part("text"), field.text);
+}
+
+void CRecordEncoder::Value(std::string_view name, LB_VALUE& field, device::Part part) {
+    if (const JsonValue* value = Field(name, part)) ValueAt(value, Path(name), field);
+}
+
+const JsonValue* CRecordEncoder::FixedList(std::string_view name, std::size_t length) {
+    const JsonValue* list = Field(name);
+    if (!list) return nullptr;
+    if (!list->Is(JsonValue::Kind::kArray)) {
+        Fail(Path(name), std::string("expected a list, not ") + KindName(*list));
+        return nullptr;
+    }
+    if (list->items.size() != length) {
+        Fail(Path(name), "holds " + std::to_string(list->items.size()) + " entries; the record has exactly " + std::to_string(length));
+        return nullptr;
+    }
+    return list;
+}
+
+bool CRecordEncoder::CheckCount(std::string_view name, const JsonValue& list, const device::Count& count) {
+    std::string why;
+    if (NoteInstead(list, why)) return Fail(Path(name), why);
+    if (!list.Is(JsonValue::Kind::kArray)) return Fail(Path(name), std::string("expected a list, not ") + KindName(list));
+    const std::size_t entries = list.items.size();
+    if (entries > count.limit)
+        return Fail(Path(name), "holds " + std::to_string(entries) + " entries; the record allows at most " +
+                                    std::to_string(count.limit));
+    if (entries == count.Entries()) return true;
+    if (count.field.empty())
+        return Fail(Path(name), "holds " + std::to_string(entries) + " entries; the record has exactly " + std::to_string(count.limit));
+    return Fail(Path(name), "holds " + std::to_string(entries) + " entries, but " + std::string(count.field) + " is " +
+                                std::to_string(count.value));
+}
+
+// A short fixed array (the seven rates, the lines of an end) is passed whole, as the program
+// passes it, zero beyond the count; other lists are as long as their counts, and never empty,
+// so that the record never points at nothing.
+std::size_t CRecordEncoder::Slots(std::size_t entries, const device::Count& count) {
+    constexpr std::size_t kWholeArrayUpTo = 16;
+    const std::size_t slots = count.limit <= kWholeArrayUpTo ? count.limit : entries;
+    return slots < entries ? entries : slots == 0 ? 1 : slots;
+}
+
+void CRecordEncoder::ByteAt(const JsonValue* value, const FieldPath& path, std::uint8_t& field) {
+    std::int64_t number = 0;
+    if (Integer(value, path, 0, 255, number)) field = static_cast<std::uint8_t>(number);
+}
+
+void CRecordEncoder::CheckUnknownFields() {
+    for (const auto& member : m_fields->members)
+        if (std::find(m_seen.begin(), m_seen.end(), member.first) == m_seen.end()) {
+            Fail(Path(member.first), "no such field in this record");
+            return;
+        }
+}

@@ -1,0 +1,159 @@
+#include "Replay.h"
+
+#include <windows.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+#include "ClockReadings.h"
+#include "Comparison.h"
+#include "device/Utf8.h"
+#include "TraceLineReader.h"
+#include "device/DeviceFunctions.h"
+
+namespace {
+
+long long Ticks() {
+    LARGE_INTEGER now;
+    ::QueryPerformanceCounter(&now);
+    return now.QuadPart;
+}
+
+double Microseconds(long long ticks) {
+    static const double frequency = [] {
+        LARGE_INTEGER f;
+        ::QueryPerformanceFrequency(&f);
+        return static_cast<double>(f.QuadPart);
+    }();
+    return static_cast<double>(ticks) * 1e6 / frequency;
+}
+
+constexpr const char kNotAmongOnly[] = "not among the functions of --only";
+
+bool Untraced(const std::string& function) {
+    bool untraced = false;
+    device::WithFunction(function, [&](auto f) { untraced = !decltype(f)::kCalled; });
+    return untraced;
+}
+
+}  // namespace
+
+int CReplay::Stop(const std::string& error) {
+    const std::string text = "BrivantReplay: " + error + "\n";
+    std::fwrite(text.data(), 1, text.size(), stderr);
+    return 2;
+}
+
+bool CReplay::ReadTrace(std::string& error) {
+    std::ifstream file(std::filesystem::path(m_options.trace), std::ios::binary);
+    if (!file) {
+        error = "cannot read the trace " + ToUtf8(m_options.trace);
+        return false;
+    }
+    const std::string all((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    std::size_t start = all.compare(0, 3, "\xEF\xBB\xBF") == 0 ? 3 : 0;   // a script saved with a byte-order mark
+    int number = 0;
+    while (start < all.size()) {
+        std::size_t end = all.find('\n', start);
+        if (end == std::string::npos) end = all.size();
+        std::string_view text(all.data() + start, end - start);
+        if (!text.empty() && text.back() == '\r') text.remove_suffix(1);
+        Line line{CTraceLineReader::Read(text, ++number), {}};
+        if (line.call.kind != TraceCall::Kind::kNone) m_lines.push_back(std::move(line));
+        start = end + 1;
+    }
+    return true;
+}
+
+void CReplay::Prepare(Line& line) const {
+    TraceCall& call = line.call;
+    if (call.kind != TraceCall::Kind::kCall) return;
+    const auto skip = [&](std::string note) {
+        call.kind = TraceCall::Kind::kSkipped;
+        call.note = std::move(note);
+    };
+    if (!m_options.only.empty() && !m_options.only.count(call.function)) return skip(kNotAmongOnly);
+    if (Untraced(call.function)) return skip("the tracer forwards it untouched: its arguments are not known");
+    if (call.function == "ErrorMessage" && !m_options.withMessages)
+        return skip("ErrorMessage opens a message box: replayed only with --with-messages");
+    std::string error;
+    if (!CPreparedCall::Prepare(call, line.prepared, error)) {
+        call.kind = TraceCall::Kind::kBad;
+        call.error = error;
+    }
+}
+
+// Waits until as much time has passed since the previous call as the trace recorded.
+void CReplay::Pace(const TraceCall& call) {
+    if (!m_options.paceRecorded || !call.timeMs) return;
+    if (m_lastRecordedMs >= 0 && *call.timeMs > m_lastRecordedMs) {
+        const double waitUs = static_cast<double>(*call.timeMs - m_lastRecordedMs) * 1000 - Microseconds(Ticks() - m_lastCallTicks);
+        if (waitUs > 0) ::Sleep(static_cast<DWORD>(waitUs / 1000));
+    }
+    m_lastRecordedMs = *call.timeMs;
+    m_lastCallTicks = Ticks();
+}
+
+void CReplay::Replay(Line& line) {
+    const TraceCall& call = line.call;
+    std::vector<Divergence> divergences;
+    if (!m_library.Has(call.function)) {
+        m_report.Replayed(call, 0, {{"function", "\"exported\"", "\"missing from " + ToUtf8(m_library.Path()) + "\""}}, 0);
+        return;
+    }
+    Pace(call);
+    const long long start = Ticks();
+    const int result = line.prepared.Invoke(m_library.Table());
+    const double us = Microseconds(Ticks() - start);
+    m_libraryUs += us;
+    if (call.result && *call.result != result)
+        divergences.push_back({"result", std::to_string(*call.result), std::to_string(result)});
+    if (call.writtenBack) {
+        const CComparison comparison([&](const std::string& path) {
+            return !m_options.compareTimes && IsClockReading(call.function, path);
+        });
+        comparison.Compare(*call.writtenBack, line.prepared.WrittenBack(), "", divergences);
+    }
+    m_report.Replayed(call, result, divergences, us);
+}
+
+int CReplay::Run() {
+    const long long start = Ticks();
+    std::string error;
+    if (!m_options.jsonl.empty() && !m_report.OpenJsonl(m_options.jsonl))
+        return Stop("cannot write the results to " + ToUtf8(m_options.jsonl));
+    if (!ReadTrace(error)) return Stop(error);
+    for (Line& line : m_lines) Prepare(line);
+
+    bool bad = false;
+    for (const Line& line : m_lines) bad = bad || line.call.kind == TraceCall::Kind::kBad;
+    if (bad && !m_options.keepGoing) {
+        for (const Line& line : m_lines)
+            if (line.call.kind == TraceCall::Kind::kBad) m_report.Refused(line.call);
+        const std::string text = "Nothing was called: the trace has bad lines (--keep-going replays the others).";
+        std::fwrite(text.data(), 1, text.size(), m_console);
+        std::fputc('\n', m_console);
+        return m_report.Summary(Microseconds(Ticks() - start), 0);
+    }
+
+    const std::wstring library = m_options.library.empty() ? CReplayLibrary::Default() : m_options.library;
+    if (!m_library.Load(library, error)) return Stop(error);
+
+    for (Line& line : m_lines) {
+        switch (line.call.kind) {
+        case TraceCall::Kind::kBad: m_report.Refused(line.call); break;
+        // Calls left out by --only would drown the notes that matter.
+        case TraceCall::Kind::kSkipped: m_report.Skipped(line.call, line.call.note, line.call.note == kNotAmongOnly); break;
+        case TraceCall::Kind::kCall: Replay(line); break;
+        case TraceCall::Kind::kNone: break;
+        }
+        if (m_options.stopAtFirst && m_report.Diverged() > 0) {
+            const std::string text = "Stopped at the first divergence.";
+            std::fwrite(text.data(), 1, text.size(), m_console);
+            std::fputc('\n', m_console);
+            break;
+        }
+    }
+    return m_report.Summary(Microseconds(Ticks() - start), m_libraryUs);
+}

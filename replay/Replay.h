@@ -1,0 +1,42 @@
+#pragma once
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "PreparedCall.h"
+#include "ReplayLibrary.h"
+#include "ReplayOptions.h"
+#include "ReplayReport.h"
+#include "TraceCall.h"
+
+// Reads a whole trace, rebuilds every call it will make before it makes the first, then makes
+// them in order, comparing each with the recording. A bad line stops everything before the
+// first call unless --keep-going asks to replay the others.
+class CReplay {
+public:
+    CReplay(const ReplayOptions& options, std::FILE* console) : m_options(options), m_console(console), m_report(console) {}
+
+    // The exit code: 0 all matched, 1 a divergence, 2 bad input.
+    int Run();
+
+private:
+    struct Line {
+        TraceCall call;
+        CPreparedCall prepared;
+    };
+
+    bool ReadTrace(std::string& error);
+    void Prepare(Line& line) const;
+    void Replay(Line& line);
+    void Pace(const TraceCall& call);
+    int Stop(const std::string& error);
+
+    const ReplayOptions& m_options;
+    std::FILE* m_console;
+    CReplayReport m_report;
+    CReplayLibrary m_library;
+    std::vector<Line> m_lines;
+    double m_libraryUs = 0;
+    long long m_lastRecordedMs = -1;
+    long long m_lastCallTicks = 0;
+};

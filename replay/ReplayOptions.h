@@ -1,0 +1,24 @@
+#pragma once
+#include <set>
+#include <string>
+#include <vector>
+
+// What the command line asks for.
+struct ReplayOptions {
+    std::wstring trace;                 // the CallTrace.jsonl or script to replay
+    std::wstring library;               // empty: BrivantServiceLibrary.dll beside the replay program
+    std::wstring jsonl;                 // empty: no results file
+    std::set<std::string> only;         // empty: every function
+    bool stopAtFirst = false;
+    bool paceRecorded = false;
+    bool withMessages = false;
+    bool keepGoing = false;
+    bool compareTimes = false;
+    bool help = false;
+};
+
+// Reads the arguments after the program's name; on failure `error` says which one and why.
+bool ParseReplayOptions(const std::vector<std::wstring>& arguments, ReplayOptions& options, std::string& error);
+
+// The text that --help prints.
+const char* ReplayUsage();

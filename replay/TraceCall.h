@@ -1,0 +1,26 @@
+#pragma once
+#include <optional>
+#include <string>
+
+#include "JsonValue.h"
+
+// One line of a trace or a script, as far as it can be understood without the function's
+// argument list: what to call, with what, and what was recorded.
+struct TraceCall {
+    enum class Kind {
+        kCall,     // to be replayed
+        kSkipped,  // a call that cannot or must not be replayed; `note` says why
+        kBad,      // refused; `error` names the field
+        kNone,     // a blank line or a line of the tracer's own: not a call
+    };
+
+    Kind kind = Kind::kNone;
+    int line = 0;                         // 1-based, as an editor counts
+    std::string function;
+    JsonValue arguments = JsonValue::Object();
+    std::optional<int> result;            // recorded, or expected by the script
+    std::optional<JsonValue> writtenBack;
+    std::optional<long long> timeMs;      // when the call came in (milliseconds, local time)
+    std::string note;
+    std::string error;
+};

@@ -1,0 +1,104 @@
+#include "TraceLineReader.h"
+
+#include <windows.h>
+
+#include <cstdio>
+
+#include "JsonReader.h"
+
+namespace {
+
+TraceCall Bad(TraceCall call, std::string error) {
+    call.kind = TraceCall::Kind::kBad;
+    call.error = std::move(error);
+    return call;
+}
+
+TraceCall Skipped(TraceCall call, std::string note) {
+    call.kind = TraceCall::Kind::kSkipped;
+    call.note = std::move(note);
+    return call;
+}
+
+bool IsFalse(const JsonValue* value) { return value && value->Is(JsonValue::Kind::kBool) && value->text == "false"; }
+
+}  // namespace
+
+// The tracer writes local time as 2026-12-15T11:45:25.797.
+bool CTraceLineReader::ReadTime(const JsonValue& time, long long& ms) {
+    if (!time.Is(JsonValue::Kind::kString)) return false;
+    SYSTEMTIME t{};
+    unsigned year, month, day, hour, minute, second, milli;
+    char tail;
+    if (std::sscanf(time.text.c_str(), "%4u-%2u-%2uT%2u:%2u:%2u.%3u%c", &year, &month, &day, &hour, &minute, &second,
+                    &milli, &tail) != 7)
+        return false;
+    t.wYear = static_cast<WORD>(year);
+    t.wMonth = static_cast<WORD>(month);
+    t.wDay = static_cast<WORD>(day);
+    t.wHour = static_cast<WORD>(hour);
+    t.wMinute = static_cast<WORD>(minute);
+    t.wSecond = static_cast<WORD>(second);
+    t.wMilliseconds = static_cast<WORD>(milli);
+    FILETIME file{};
+    if (!::SystemTimeToFileTime(&t, &file)) return false;
+    ms = static_cast<long long>((static_cast<unsigned long long>(file.dwHighDateTime) << 32 | file.dwLowDateTime) / 10000);
+    return true;
+}
+
+TraceCall CTraceLineReader::Read(std::string_view text, int line) {
+    TraceCall call;
+    call.line = line;
+    if (text.find_first_not_of(" \t\r") == std::string_view::npos) return call;
+
+    JsonValue entry;
+    std::string error;
+    if (!CJsonReader::Read(text, entry, error)) return Bad(call, error);
+    if (!entry.Is(JsonValue::Kind::kObject)) return Bad(call, "not a JSON object: a call is one {...} per line");
+    if (entry.Find("tracer")) return call;
+
+    const JsonValue* function = entry.Find("function");
+    if (!function) return Bad(call, "function: missing");
+    if (!function->Is(JsonValue::Kind::kString)) return Bad(call, "function: expected a text");
+    call.function = function->text;
+
+    if (const JsonValue* time = entry.Find("time")) {
+        long long ms = 0;
+        if (!ReadTime(*time, ms)) return Bad(call, "time: expected a text like \"2026-12-15T11:45:25.797\"");
+        call.timeMs = ms;
+    }
+    // What the tracer could not see or did not do cannot be done again.
+    if (IsFalse(entry.Find("traced")))
+        return Skipped(call, "forwarded untouched by the tracer: its arguments are not known");
+    if (IsFalse(entry.Find("forwarded"))) {
+        const JsonValue* failure = entry.Find("failure");
+        return Skipped(call, "never reached the library: " +
+                                 (failure && failure->Is(JsonValue::Kind::kString) ? failure->text : std::string("not forwarded")));
+    }
+    if (IsFalse(entry.Find("returned")) || (entry.Find("traced") && !entry.Find("result")))
+        return Skipped(call, "did not return while it was traced: its outcome is not known");
+
+    // The argument and written-back trees are taken over, not copied: they are most of a line.
+    JsonValue* arguments = nullptr;
+    JsonValue* writtenBack = nullptr;
+    for (auto& [name, value] : entry.members) {
+        if (name == "arguments") arguments = &value;
+        if (name == "writtenBack") writtenBack = &value;
+    }
+    if (arguments) {
+        if (!arguments->Is(JsonValue::Kind::kObject)) return Bad(call, "arguments: expected {...}");
+        call.arguments = std::move(*arguments);
+    }
+    if (const JsonValue* result = entry.Find("result")) {
+        std::int64_t value = 0;
+        if (!result->Integer(value) || value < INT32_MIN || value > INT32_MAX)
+            return Bad(call, "result: expected a whole number from " + std::to_string(INT32_MIN) + " to " + std::to_string(INT32_MAX));
+        call.result = static_cast<int>(value);
+    }
+    if (writtenBack) {
+        if (!writtenBack->Is(JsonValue::Kind::kObject)) return Bad(call, "writtenBack: expected {...}");
+        call.writtenBack = std::move(*writtenBack);
+    }
+    call.kind = TraceCall::Kind::kCall;
+    return call;
+}
