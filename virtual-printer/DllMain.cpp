@@ -1,6 +1,6 @@
 #include <windows.h>
 
-#include "PrinterLink.h"
+#include "line/PrinterLink.h"
 #include "device/MailslotWriter.h"
 
 // At an unload by FreeLibrary the sequence writer's thread ends with the library, so that the

@@ -1,5 +1,7 @@
 #include "VirtualPrinter.h"
 
+#include "panel/PrinterPanel.h"
+
 
 CVirtualPrinter& CVirtualPrinter::Instance() {
     static CVirtualPrinter printer;
@@ -9,18 +11,69 @@ CVirtualPrinter& CVirtualPrinter::Instance() {
 int CVirtualPrinter::Exchange(std::string_view name, const CRequestFields& fields, unsigned needs,
                               const CPrinterLink::Command& command) {
     std::lock_guard lock(m_mutex);
-    return m_link.Exchange(name, fields, needs, m_register.OpenReceipt() != nullptr, command);
+    if (m_link.RefreshConfig()) ApplyConfig(false);
+    const int result = m_link.Exchange(name, fields, needs, m_register.OpenReceipt() != nullptr, command);
+    Publish(name, result);
+    return result;
+}
+
+void CVirtualPrinter::ApplyConfig(bool connecting) {
+    const Configuration& config = m_link.Config();
+    m_roll.SetLineDelay(config.lineDelayMs);
+    if (config.clockOffsetSeconds != m_register.State().clockOffsetSeconds) {
+        const Refusal refused = m_register.SetClockOffset(config.clockOffsetSeconds);
+        m_clockRefusal.clear();
+        if (refused) {
+            m_clockRefusal.push_back(std::wstring(ini::kClockOffset) + L"=" + std::to_wstring(config.clockOffsetSeconds) +
+                                     L": " + std::to_wstring(refused.code) + L" " + vp::ErrorText(refused.code) + L": " +
+                                     refused.detail);
+        }
+    } else {
+        m_clockRefusal.clear();
+    }
+    // Shown when asked for at the connection or switched on since; closed by hand, it stays closed.
+    if (config.panel && (connecting || !m_panelWanted)) CPrinterPanel::Show(m_panel);
+    m_panelWanted = config.panel;
+}
+
+void CVirtualPrinter::Publish(std::string_view name, int result) {
+    PanelState state;
+    const PrinterState& s = m_register.State();
+    state.clockOffsetSeconds = s.clockOffsetSeconds;
+    if (const CReceipt* receipt = m_register.OpenReceipt()) {
+        state.receiptOpen = true;
+        state.receiptLines = static_cast<int>(receipt->Lines().size());
+        state.receiptTotal = Widen(receipt->LinesTotal().Format(2));
+    }
+    state.rateCount = s.rateCount;
+    for (int i = 0; i < kRateLetters; ++i) {
+        state.rates[static_cast<std::size_t>(i)] = Widen(RateText(s, i));
+        state.totals[static_cast<std::size_t>(i)] = Widen(s.dayTotals[static_cast<std::size_t>(i)].Format(2));
+    }
+    state.receipts = s.receiptNumber;
+    state.dailyReports = m_register.DailyRecordCount();
+    state.freeRecords = m_register.FreeRecords();
+    if (s.DayHasSales()) state.openDay = Widen(s.dayOpened.DateText());
+    if (!name.empty()) state.lastAnswer = Widen(std::string(name)) + L": " + std::to_wstring(result) + L" " + (result == 0 ? L"OK" : vp::ErrorText(result));
+    state.config = m_link.Config();
+    state.notices = state.config.refused;
+    state.notices.insert(state.notices.end(), m_clockRefusal.begin(), m_clockRefusal.end());
+    state.home = m_home;
+    m_panel.State(std::move(state));
 }
 
 int CVirtualPrinter::PortOpen(const char* portName, int baudRate) {
     std::lock_guard lock(m_mutex);
-    const int result = m_link.Open(portName, baudRate);
+    const std::wstring home = LibraryHomeFolder();
+    const int result = m_link.Open(portName, baudRate, home);
     if (result != vp::kOk) return result;
-    if (!LoadState()) {
+    if (!LoadState(home)) {
         // Working on without its RAM would overwrite it at the first save: the port stays closed.
         m_link.Close();
         return vp::kStateUnavailable;
     }
+    ApplyConfig(true);
+    Publish("Port_Open", result);
     return result;
 }
 
@@ -43,8 +96,7 @@ std::wstring CVirtualPrinter::RefusalText(int code) {
     return text + L" (kod " + std::to_wstring(code) + L")";
 }
 
-bool CVirtualPrinter::LoadState() {
-    const std::wstring home = LibraryHomeFolder();
+bool CVirtualPrinter::LoadState(const std::wstring& home) {
     if (m_stateLoaded && home == m_home) return true;
     m_home = home;
     m_stateLoaded = false;
@@ -68,7 +120,8 @@ int CVirtualPrinter::CashRegisterStatus(GetStatus_CashRegister_PARAMS* status) {
         if (status == nullptr) return vp::kMissingArgument;
         status->word0 = m_register.OpenReceipt() ? 1u : 0u;
         status->word1 = static_cast<std::uint32_t>(m_errorMode);
-        status->statusWord = m_link.Config().faultPaperOut ? 1u : 0u;   // bit 0: out of paper
+        // bit 0: out of paper; bit 1: the cover is open
+        status->statusWord = (m_link.Config().faultPaperOut ? 1u : 0u) | (m_link.Config().faultCoverOpen ? 2u : 0u);
         status->word3 = static_cast<std::uint32_t>(m_register.State().receiptNumber);
         static constexpr char kDigits[] = "0123456789ABCDEF";
         std::string hex;
@@ -121,7 +174,7 @@ int CVirtualPrinter::StartTransaction(std::uint8_t lineCount) {
     CRequestFields fields;
     fields.Number(lineCount);
     return Exchange("LBTRSHDR", fields, Need::kAnswer, [&](Answer&) -> Refusal {
-        if (Refusal refusal = m_register.StartReceipt(lineCount, m_link.Config().faultPaperOut)) return refusal;
+        if (Refusal refusal = m_register.StartReceipt(lineCount, m_link.PrintingFault())) return refusal;
         m_printouts.ReceiptStart(m_register.State(), m_register.Now());
         return {};
     });

@@ -3,13 +3,14 @@
 #include <string>
 #include <string_view>
 
-#include "CashRegister.h"
-#include "MemoryReader.h"
-#include "PaperRoll.h"
-#include "PrinterLink.h"
-#include "Printouts.h"
-#include "ShiftReportRequest.h"
-#include "StatusRecords.h"
+#include "rules/CashRegister.h"
+#include "printouts/MemoryReader.h"
+#include "printouts/PaperRoll.h"
+#include "line/PrinterLink.h"
+#include "printouts/Printouts.h"
+#include "requests/ShiftReportRequest.h"
+#include "printouts/StatusRecords.h"
+#include "panel/PanelFeed.h"
 
 // The virtual fiscal printer behind the exports. Each command comes decoded; the printer sends
 // it over its link, lets the cash register decide and change its state, and prints the result.
@@ -49,9 +50,12 @@ public:
     int ReadRecord(LBFSTRQ27_PARAMS* record, std::uint8_t* recordType);
 
 private:
-    CVirtualPrinter() = default;
+    CVirtualPrinter() { m_roll.SetPanel(&m_panel); }
     int Exchange(std::string_view name, const CRequestFields& fields, unsigned needs, const CPrinterLink::Command& command);
-    bool LoadState();   // false: the RAM file is there but cannot be read now
+    bool LoadState(const std::wstring& home);   // false: the RAM file is there but cannot be read now
+    // Takes what changed in the ini: the clock, the roll's pace, the panel.
+    void ApplyConfig(bool connecting);
+    void Publish(std::string_view name, int result);
     StatusFlags Flags() const;
 
     std::recursive_mutex m_mutex;
@@ -64,4 +68,7 @@ private:
     CPrintouts m_printouts{m_roll};
     CStatusRecords m_status;
     CMemoryReader m_reader;
+    CPanelFeed m_panel;
+    bool m_panelWanted = false;
+    std::vector<std::wstring> m_clockRefusal;   // the last clock change the printer refused
 };

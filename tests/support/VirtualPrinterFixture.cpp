@@ -14,6 +14,7 @@
 namespace {
 
 const wchar_t kCompanyKey[] = L"Software\\Velnor - BrivantDemo";
+const wchar_t kPanelClass[] = L"BrivantVirtualPrinterPanel";   // the virtual printer's panel
 DeviceFunctionTable s_printer;
 
 int Noted(const char* function, int result) {
@@ -62,6 +63,9 @@ void VirtualPrinterFixture::SetUp() {
     ::SetCurrentDirectoryW(m_folder.c_str());
     ::SetEnvironmentVariableW(L"BRIVANT_VP_HOME", m_folder.c_str());
 
+    if (withPanel) {
+        ::WritePrivateProfileStringW(L"VirtualPrinter", L"Panel", L"1", (m_folder + L"\\BrivantServiceLibrary.ini").c_str());
+    }
     ::RegDeleteTreeW(HKEY_CURRENT_USER, kCompanyKey);
     const fw::CProfile saved(L"Velnor - BrivantDemo", L"BrivantDemo");
     saved.WriteInt(kSettingsSection, L"Name index", 1);
@@ -78,11 +82,23 @@ void VirtualPrinterFixture::SetUp() {
 }
 
 void VirtualPrinterFixture::TearDown() {
+    // The panel's thread holds the library: the next test must get a library loaded anew.
+    if (HWND panel = ::FindWindowW(kPanelClass, nullptr)) ::SendMessageW(panel, WM_CLOSE, 0, 0);
     if (app.MainWindow()) CloseMainWindow(app.MainWindow()->Hwnd());
     app.ExitInstance();
+    for (int i = 0; i < 500 && ::GetModuleHandleW(L"BrivantServiceLibrary.dll"); ++i) ::Sleep(10);
     ::SetCurrentDirectoryW(m_previousFolder.c_str());
     ::SetEnvironmentVariableW(L"BRIVANT_VP_HOME", nullptr);
     ::RegDeleteTreeW(HKEY_CURRENT_USER, kCompanyKey);
+}
+
+HWND VirtualPrinterFixture::Panel() {
+    for (int i = 0; i < 500; ++i) {
+        if (HWND panel = ::FindWindowW(kPanelClass, nullptr)) return panel;
+        PumpMessages(app);
+        ::Sleep(10);
+    }
+    return nullptr;
 }
 
 HWND VirtualPrinterFixture::StartReceiptWithDefaultLine() {

@@ -28,7 +28,11 @@ protected:
     // Called with the printer's folder, the working folder, before the program starts.
     virtual void BeforeStart(const std::wstring& folder) { (void)folder; }
 
+    // The printer's panel, when the test asked for it before SetUp (`withPanel`); waits for it.
+    HWND Panel();
+
     ModalAnswerer modal;
+    bool withPanel = false;
 
 private:
     std::wstring m_folder;

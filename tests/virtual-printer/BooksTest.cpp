@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "Decimal.h"
-#include "LetterSplit.h"
+#include "rules/Decimal.h"
+#include "rules/LetterSplit.h"
 #include "PrinterFixture.h"
 
 namespace {

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "Decimal.h"
+#include "rules/Decimal.h"
 
 TEST(DecimalTest, ReadsOnlyPlainAmountsWithADot) {
     struct Case {

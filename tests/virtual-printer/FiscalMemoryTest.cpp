@@ -1,10 +1,10 @@
 #include <cstdio>
 #include <vector>
 
-#include "FiscalMemory.h"
+#include "state/FiscalMemory.h"
 #include "PrinterFixture.h"
-#include "StateCodec.h"
-#include "StateFile.h"
+#include "state/StateCodec.h"
+#include "state/StateFile.h"
 
 namespace {
 

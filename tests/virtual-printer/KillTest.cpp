@@ -1,9 +1,9 @@
 #include <random>
 #include <string>
 
-#include "FiscalMemory.h"
+#include "state/FiscalMemory.h"
 #include "PrinterFixture.h"
-#include "StateFile.h"
+#include "state/StateFile.h"
 
 namespace {
 

@@ -124,48 +124,16 @@ TEST_F(PortTest, TheNamesTheProgramNeverCallsAnswerNotSupported) {
     for (const auto function : uncalled) EXPECT_EQ(function(), -4);
 }
 
-namespace {
-
-struct ShownBox {
-    std::wstring caption;
-    std::wstring text;
-    bool owned = false;
-};
-ShownBox g_shown;
-HWND g_owner = nullptr;
-
-// Reads the box the library shows on this thread and closes it, as an operator would.
-void CALLBACK AnswerBox(HWND, UINT, UINT_PTR timer, DWORD) {
-    ::EnumThreadWindows(::GetCurrentThreadId(), [](HWND window, LPARAM) CALLBACK -> BOOL {
-        wchar_t className[16] = L"";
-        ::GetClassNameW(window, className, 16);
-        if (std::wstring(className) != L"#32770") return TRUE;
-        wchar_t text[256] = L"";
-        ::GetWindowTextW(window, text, 256);
-        g_shown.caption = text;
-        ::GetDlgItemTextW(window, 0xFFFF, text, 256);
-        g_shown.text = text;
-        g_shown.owned = ::GetWindow(window, GW_OWNER) == g_owner;
-        ::PostMessageW(window, WM_COMMAND, IDOK, 0);
-        return FALSE;
-    }, 0);
-    if (!g_shown.caption.empty()) ::KillTimer(nullptr, timer);
-}
-
-}  // namespace
 
 TEST_F(PortTest, ErrorMessageShowsTheTitleAndTheCodesTextOverTheActiveWindow) {
-    g_owner = ::CreateWindowExW(0, L"STATIC", L"owner", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 0, 0, 200, 100, nullptr,
-                                nullptr, nullptr, nullptr);
-    ::SetActiveWindow(g_owner);
-    g_shown = {};
-    const UINT_PTR timer = ::SetTimer(nullptr, 0, 50, &AnswerBox);
-    EXPECT_EQ(device.ErrorMessage("LBTRSLN !", -10), 0);
-    ::KillTimer(nullptr, timer);
-    ::DestroyWindow(g_owner);
-    EXPECT_EQ(g_shown.caption, L"LBTRSLN !");
-    EXPECT_EQ(g_shown.text, L"Brak otwartej transakcji (kod -10)");
-    EXPECT_TRUE(g_shown.owned);
+    const HWND owner = ::CreateWindowExW(0, L"STATIC", L"owner", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 0, 0, 200, 100, nullptr,
+                                         nullptr, nullptr, nullptr);
+    ::SetActiveWindow(owner);
+    const ShownBox shown = ShowErrorMessage("LBTRSLN !", -10, owner);
+    ::DestroyWindow(owner);
+    EXPECT_EQ(shown.caption, L"LBTRSLN !");
+    EXPECT_EQ(shown.text, L"Brak otwartej transakcji (kod -10)");
+    EXPECT_TRUE(shown.owned);
 }
 
 TEST_F(PortTest, ARefusedAmountNamesTheFieldAndWhatThePrinterExpected) {
@@ -192,10 +160,6 @@ TEST_F(PortTest, ARefusedAmountNamesTheFieldAndWhatThePrinterExpected) {
         DefaultLine line;
         DefaultEnd end;
         const int code = c.refuse(line, end);
-        g_shown = {};
-        const UINT_PTR timer = ::SetTimer(nullptr, 0, 50, &AnswerBox);
-        EXPECT_EQ(device.ErrorMessage("!", code), 0);
-        ::KillTimer(nullptr, timer);
-        EXPECT_EQ(g_shown.text, c.text);
+        EXPECT_EQ(ShowErrorMessage("!", code).text, c.text);
     }
 }

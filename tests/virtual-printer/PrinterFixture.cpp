@@ -4,6 +4,40 @@
 
 #include <atomic>
 
+namespace {
+
+ShownBox g_shown;
+HWND g_owner = nullptr;
+
+// Reads the box the library shows on this thread and closes it, as an operator would.
+void CALLBACK AnswerBox(HWND, UINT, UINT_PTR timer, DWORD) {
+    ::EnumThreadWindows(::GetCurrentThreadId(), [](HWND window, LPARAM) CALLBACK -> BOOL {
+        wchar_t className[16] = L"";
+        ::GetClassNameW(window, className, 16);
+        if (std::wstring(className) != L"#32770") return TRUE;
+        wchar_t text[256] = L"";
+        ::GetWindowTextW(window, text, 256);
+        g_shown.caption = text;
+        ::GetDlgItemTextW(window, 0xFFFF, text, 256);
+        g_shown.text = text;
+        g_shown.owned = ::GetWindow(window, GW_OWNER) == g_owner;
+        ::PostMessageW(window, WM_COMMAND, IDOK, 0);
+        return FALSE;
+    }, 0);
+    if (!g_shown.caption.empty()) ::KillTimer(nullptr, timer);
+}
+
+}  // namespace
+
+ShownBox PrinterFixture::ShowErrorMessage(const char* title, int code, HWND owner) {
+    g_shown = {};
+    g_owner = owner;
+    const UINT_PTR timer = ::SetTimer(nullptr, 0, 50, &AnswerBox);
+    EXPECT_EQ(device.ErrorMessage(title, code), 0);
+    ::KillTimer(nullptr, timer);
+    return g_shown;
+}
+
 std::string ReadFileBytes(const std::wstring& path) {
     HANDLE file = ::CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING, 0, nullptr);
     if (file == INVALID_HANDLE_VALUE) return {};

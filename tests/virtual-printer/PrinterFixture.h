@@ -9,6 +9,13 @@
 #include "device/DeviceFunctionTable.h"
 #include "support/SampleRecords.h"
 
+// The library's error box as it showed it: read and closed at once, as an operator would.
+struct ShownBox {
+    std::wstring caption;
+    std::wstring text;
+    bool owned = false;   // by the window that was active
+};
+
 // Each test gets a fresh virtual printer: its own folder for the ini, the state and the
 // printouts, and the library loaded anew by its full path and bound as the program binds it.
 class PrinterFixture : public testing::Test {
@@ -28,11 +35,15 @@ protected:
     std::wstring StatePath() const { return m_folder + L"\\BrivantServiceLibrary.state"; }
     std::wstring MemoryPath() const { return m_folder + L"\\BrivantServiceLibrary.fiscal"; }
     std::string Roll() const;   // Wydruk.txt as UTF-8
+    // Calls ErrorMessage and reads the box it shows; `owner` is the window expected to own it.
+    ShownBox ShowErrorMessage(const char* title, int code, HWND owner = nullptr);
 
     DeviceFunctionTable device;
     HMODULE module = nullptr;
 
     static std::wstring ProgramFolder();
+
+public:
     static std::wstring NewFolder();
     static void RemoveFolder(const std::wstring& folder);
 

@@ -1,5 +1,5 @@
 #include "PrinterFixture.h"
-#include "StateFile.h"
+#include "state/StateFile.h"
 
 class StateFileTest : public PrinterFixture {
 protected:
@@ -112,12 +112,14 @@ TEST(StateFileFormatTest, WritesEveryKeyInItsPlaceAndReadsItBack) {
     state.dayTotals[1] = *CDecimal::Parse("1.5", 2);
     state.receiptNumber = 3;
     state.memoryRecords = 2;
+    state.dayOpened = DateTime{2026, 12, 15, 8, 31, 0};
     const std::string text = CStateFile::Serialize(state);
     const std::string body =
         "BrivantVirtualPrinterState 2\nfiscalMode=1\nclockOffset=0\nheader=Sklep%3B1\nrateCount=5\nrate=0;23000000\n"
         "rate=0;8000000\nrate=0;5000000\nrate=0;0\nrate=1;0\nrate=0;0\nrate=0;0\nreceiptNumber=3\ndayReceipts=0\n"
         "dayCancellations=0\ndayDatabaseChanges=0\ndayCancellationTotal=0\ndayTotal=0\ndayTotal=1500000\ndayTotal=0\n"
-        "dayTotal=0\ndayTotal=0\ndayTotal=0\ndayTotal=0\ncash=0\nsalesAfterClearPending=0\nmemoryRecords=2\n";
+        "dayTotal=0\ndayTotal=0\ndayTotal=0\ndayTotal=0\ncash=0\nsalesAfterClearPending=0\nmemoryRecords=2\n"
+        "dayOpened=2026 12 15 8 31 0\n";
     EXPECT_EQ(text.substr(0, text.rfind("end=")), body);
     const auto read = CStateFile::Parse(text);
     ASSERT_TRUE(read);

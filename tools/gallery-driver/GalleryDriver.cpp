@@ -9,6 +9,7 @@
 
 #include <cstdio>
 #include <cwchar>
+#include <initializer_list>
 #include <set>
 #include <string>
 
@@ -139,6 +140,23 @@ void Shot(const char* name, HWND hwnd, int left = kShotLeft, int top = 0) {
     if (!std::fgets(line, sizeof(line), stdin)) Fail(L"no answer from the picture taker");
 }
 
+// One picture of several windows that stand side by side, each brought to the top.
+void ShotAround(const char* name, std::initializer_list<HWND> windows) {
+    RECT all{};
+    for (const HWND hwnd : windows) {
+        ::SetWindowPos(hwnd, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+        ::RedrawWindow(hwnd, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN | RDW_UPDATENOW);
+        RECT rect{};
+        ::GetWindowRect(hwnd, &rect);
+        ::UnionRect(&all, &all, &rect);
+    }
+    ::Sleep(300);
+    std::printf("SHOT %s %ld %ld %ld %ld\n", name, all.left, all.top, all.right, all.bottom);
+    std::fflush(stdout);
+    char line[64];
+    if (!std::fgets(line, sizeof(line), stdin)) Fail(L"no answer from the picture taker");
+}
+
 // Sends a command as the menu or a button would; a handler that opens a modal box returns later,
 // so the wait is bounded and the box is found as a new window.
 void Command(HWND hwnd, int id) {
@@ -250,6 +268,47 @@ void CurrentCommandSet(const std::wstring& folder) {
     program.WaitForEnd();
 }
 
+// The virtual printer's panel beside the program: a sale in progress, then the paper running out
+// in the middle of it, switched in the panel.
+void PrinterPanel(const std::wstring& folder) {
+    constexpr int kPanelPaperOut = 101;   // the panel's own control
+    SetPrinterOption(folder, L"VirtualPrinter", L"Panel", L"1");
+    Program program(folder);
+    const HWND frame = program.NewWindow(L"main window", L"BrivantDemo");
+    ::SetWindowPos(frame, nullptr, 0, 0, 640, 420, SWP_NOZORDER | SWP_NOACTIVATE);
+    const HWND panel = program.NewWindow(L"printer panel", L"Drukarka wirtualna");
+    ::SetWindowPos(panel, nullptr, 650, 0, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    ::Sleep(1000);
+    program.ExpectNoNewWindow(L"connecting");
+    Command(frame, IDM_TRANSACTION_START);
+    const HWND start = program.NewWindow(L"transaction start");
+    Command(start, IDC_LBTRSHDR_SEND);
+    program.ExpectNoNewWindow(L"the transaction start");
+    Command(start, IDC_CLOSE);
+    Command(frame, IDM_TRANSACTION_LINE);
+    const HWND line = program.NewWindow(L"transaction line");
+    ::SetWindowPos(line, nullptr, 0, 430, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    for (int i = 0; i < 2; ++i) {
+        Command(line, IDC_LBTRSLN_ADD);
+        program.ExpectNoNewWindow(L"a line");
+    }
+    ShotAround("panel-sale", {frame, line, panel});
+
+    ::SendMessageW(::GetDlgItem(panel, kPanelPaperOut), BM_CLICK, 0, 0);
+    ::SetForegroundWindow(line);
+    Command(line, IDC_LBTRSLN_ADD);
+    const HWND box = program.NewWindow(L"paper out box", L"LBTRSLN !");
+    RECT lineRect{};
+    ::GetWindowRect(line, &lineRect);
+    ::SetWindowPos(box, nullptr, lineRect.right + 10, 440, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    ShotAround("panel-paper-out", {frame, line, panel, box});
+    CloseBox(box);
+    ::SendMessageW(::GetDlgItem(panel, kPanelPaperOut), BM_CLICK, 0, 0);
+    ::PostMessageW(frame, WM_CLOSE, 0, 0);
+    program.WaitForEnd();
+    SetPrinterOption(folder, L"VirtualPrinter", L"Panel", L"0");
+}
+
 void OlderCommandSet(const std::wstring& folder) {
     SetPrinterOption(folder, L"VirtualPrinter", L"CommandSet", L"older");
     Program program(folder);
@@ -313,6 +372,7 @@ int wmain(int argc, wchar_t** argv) {
     if (argc != 4) Fail(L"usage: gallery_driver PRINTER_FOLDER NO_LIBRARY_FOLDER WRONG_LIBRARY_FOLDER");
     const std::wstring printer = Full(argv[1]);
     CurrentCommandSet(printer);
+    PrinterPanel(printer);
     OlderCommandSet(printer);
     SecondInstance(printer);
     PortCannotOpen(printer);

@@ -1,0 +1,202 @@
+// Measures what the virtual printer's panel costs: a sale with the panel shown against one
+// without, the time from the call that prints a line until the line stands in the panel's roll,
+// and the processor time the panel takes while nothing happens.
+// Usage: printer_panel_benchmark [folder]; the folder (default: a new temporary one) gets the
+// ini, the state and the paper roll of the run.
+#include <windows.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "device/DeviceFunctionTable.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+constexpr wchar_t kPanelClass[] = L"BrivantVirtualPrinterPanel";
+constexpr int kPanelRoll = 100;
+
+double MillisecondsSince(Clock::time_point start) {
+    return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+}
+
+double Percentile(std::vector<double> values, double share) {
+    std::sort(values.begin(), values.end());
+    return values[std::min(values.size() - 1, static_cast<std::size_t>(share * static_cast<double>(values.size())))];
+}
+
+struct Sale {
+    std::uint8_t kinds[2] = {1, 2};
+    const char* names[2] = {"visa", "czek"};
+    LB_VALUE amounts[2] = {{0, "10"}, {0, "2"}};
+    const char* lines[3] = {"", "", ""};
+    LBTRXEND1_PARAMS end{};
+    LBTRSLN_PARAMS line{1, 0, "towar1", {0, "10"}, 'A', {0, "1.20"}, {0, "12"}, {0, "0"}};
+    Sale() {
+        end.fixed2 = 1;
+        end.hasSystemNumber = 1;
+        end.paymentCount = 2;
+        end.paymentKinds = kinds;
+        end.registerNo = "Kasa 1";
+        end.cashier = "Kasjer 1";
+        end.systemNumber = "nr1";
+        end.lines = lines;
+        end.paymentNames = names;
+        end.paymentAmounts = amounts;
+        end.total = {0, "12"};
+        end.dsp = {0, "12"};
+    }
+};
+
+double ThreadProcessorMs() {
+    FILETIME created, ended, kernel, user;
+    ::GetThreadTimes(::GetCurrentThread(), &created, &ended, &kernel, &user);
+    auto ms = [](const FILETIME& f) { return static_cast<double>((static_cast<ULONGLONG>(f.dwHighDateTime) << 32) | f.dwLowDateTime) / 1e4; };
+    return ms(kernel) + ms(user);
+}
+
+double ProcessorMs() {
+    FILETIME created, ended, kernel, user;
+    ::GetProcessTimes(::GetCurrentProcess(), &created, &ended, &kernel, &user);
+    auto ms = [](const FILETIME& f) { return static_cast<double>((static_cast<ULONGLONG>(f.dwHighDateTime) << 32) | f.dwLowDateTime) / 1e4; };
+    return ms(kernel) + ms(user);
+}
+
+class Bench {
+public:
+    Bench(DeviceFunctionTable& device, std::string ini) : m_device(device), m_ini(std::move(ini)) {}
+
+    // Shows or closes the panel as the ini and its window do; returns the panel's window.
+    HWND Panel(bool shown) {
+        if (HWND panel = ::FindWindowW(kPanelClass, nullptr)) ::SendMessageW(panel, WM_CLOSE, 0, 0);
+        ::WritePrivateProfileStringA("VirtualPrinter", "Panel", "0", m_ini.c_str());
+        m_device.LBSENDCK(&m_clock);
+        if (!shown) return nullptr;
+        ::WritePrivateProfileStringA("VirtualPrinter", "Panel", "1", m_ini.c_str());
+        m_device.LBSENDCK(&m_clock);
+        for (int i = 0; i < 1000; ++i) {
+            if (HWND panel = ::FindWindowW(kPanelClass, nullptr)) return panel;
+            ::Sleep(10);
+        }
+        return nullptr;
+    }
+
+    double SalesMs(int count) {
+        const double processor = ProcessorMs();
+        const double own = ThreadProcessorMs();
+        const auto start = Clock::now();
+        for (int i = 0; i < count; ++i) {
+            m_failures += m_device.LBTRSHDR(0) != 0;
+            m_failures += m_device.LBTRSLN(&m_sale.line) != 0;
+            m_failures += m_device.LBTRXEND1(&m_sale.end) != 0;
+        }
+        m_processorMs += ProcessorMs() - processor;
+        return MillisecondsSince(start) / count;
+    }
+    double TakeProcessorMs() { return std::exchange(m_processorMs, 0.0); }
+
+    // From the call that prints a line until the roll holds it, for `count` lines.
+    std::vector<double> LineLatencies(HWND panel, int count) {
+        const HWND roll = ::GetDlgItem(panel, kPanelRoll);
+        ::SendMessageW(roll, LB_RESETCONTENT, 0, 0);   // the roll keeps its newest lines only: make room
+        std::vector<double> latencies;
+        m_failures += m_device.LBTRSHDR(0) != 0;
+        for (int i = 0; i < count; ++i) {
+            const LRESULT before = ::SendMessageW(roll, LB_GETCOUNT, 0, 0);
+            const auto start = Clock::now();
+            m_failures += m_device.LBTRSLN(&m_sale.line) != 0;
+            // Asked once a millisecond: asking without pause would keep the panel's thread answering.
+            while (::SendMessageW(roll, LB_GETCOUNT, 0, 0) == before && MillisecondsSince(start) < 2000) ::Sleep(1);
+            latencies.push_back(MillisecondsSince(start));
+        }
+        m_failures += m_device.LBTREXITCAN("", "") != 0;
+        return latencies;
+    }
+
+    int Failures() const { return m_failures; }
+
+private:
+    DeviceFunctionTable& m_device;
+    std::string m_ini;
+    Sale m_sale;
+    LBSENDCK_PARAMS m_clock{};
+    int m_failures = 0;
+    double m_processorMs = 0;
+};
+
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    wchar_t exe[MAX_PATH] = L"";
+    ::GetModuleFileNameW(nullptr, exe, MAX_PATH);
+    std::wstring library(exe);
+    library = library.substr(0, library.find_last_of(L'\\') + 1) + L"BrivantServiceLibrary.dll";
+    std::string folder;
+    if (argc > 1) {
+        folder = argv[1];
+    } else {
+        char temp[MAX_PATH] = "";
+        ::GetTempPathA(MAX_PATH, temp);
+        folder = std::string(temp) + "vp-panel-benchmark-" + std::to_string(::GetCurrentProcessId());
+    }
+    ::CreateDirectoryA(folder.c_str(), nullptr);
+    ::SetEnvironmentVariableA("BRIVANT_VP_HOME", folder.c_str());
+    ::SetCurrentDirectoryA(folder.c_str());
+
+    HMODULE module = ::LoadLibraryW(library.c_str());
+    DeviceFunctionTable device;
+    if (!module || BindDeviceExports(module, device) || device.Port_Open("COM1", 9600) != 0) {
+        std::printf("cannot load and open %ls\n", library.c_str());
+        return 1;
+    }
+    Bench bench(device, folder + "\\BrivantServiceLibrary.ini");
+
+    // Rounds alternate, so that a machine busy with something else weighs on both alike.
+    const int kRounds = argc > 3 ? std::atoi(argv[3]) : 5;
+    constexpr int kSales = 60;
+    std::vector<double> without, with;
+    double withoutProcessor = 0, withProcessor = 0;
+    for (int round = 0; round < kRounds; ++round) {
+        bench.Panel(false);
+        without.push_back(bench.SalesMs(kSales));
+        withoutProcessor += bench.TakeProcessorMs();
+        if (!bench.Panel(true)) {
+            std::printf("the panel did not show\n");
+            return 1;
+        }
+        with.push_back(bench.SalesMs(kSales));
+        withProcessor += bench.TakeProcessorMs();
+    }
+    std::printf("processor time of the process per sale: %.3f ms without the panel, %.3f ms with it\n",
+                withoutProcessor / (kRounds * kSales), withProcessor / (kRounds * kSales));
+    const double plain = Percentile(without, 0.5);
+    const double shown = Percentile(with, 0.5);
+    std::printf("sale (start, line, end), median of %d rounds of %d: %.3f ms without the panel, %.3f ms with it: %.2fx\n",
+                kRounds, kSales, plain, shown, shown / plain);
+
+    const int kLines = argc > 2 ? std::atoi(argv[2]) : 400;
+    const HWND panel = bench.Panel(true);
+    const std::vector<double> latencies = bench.LineLatencies(panel, kLines);
+    std::printf("a printed line in the panel's roll, from the printing call (%zu lines): p50 %.2f ms, p99 %.2f ms, max %.2f ms\n",
+                latencies.size(), Percentile(latencies, 0.5), Percentile(latencies, 0.99), Percentile(latencies, 1.0));
+
+    constexpr DWORD kIdleMs = 10000;
+    const double before = ProcessorMs();
+    const auto start = Clock::now();
+    ::Sleep(kIdleMs);
+    const double used = ProcessorMs() - before;
+    std::printf("panel shown, nothing happening: %.1f ms of processor in %.1f s: %.3f%% of a core\n", used,
+                MillisecondsSince(start) / 1000, 100 * used / MillisecondsSince(start));
+    std::printf("failed calls: %d\n", bench.Failures());
+
+    if (HWND shownPanel = ::FindWindowW(kPanelClass, nullptr)) ::SendMessageW(shownPanel, WM_CLOSE, 0, 0);
+    device.Port_Close();
+    ::FreeLibrary(module);
+    return bench.Failures() == 0 ? 0 : 1;
+}

@@ -1,0 +1,71 @@
+#include <string>
+
+#include "resources/resource.h"
+#include "support/VirtualPrinterFixture.h"
+
+namespace {
+
+// The panel's controls (its ids are the virtual printer's; the program knows nothing of them).
+constexpr int kRoll = 100;
+constexpr int kPaperOut = 101;
+constexpr int kLastAnswer = 126;
+
+std::wstring PanelText(HWND panel, int id) {
+    wchar_t text[256] = L"";
+    ::GetDlgItemTextW(panel, id, text, 256);
+    return text;
+}
+
+}  // namespace
+
+// The program with the virtual printer's panel shown, driven through the panel's own controls.
+class PrinterPanelTest : public VirtualPrinterFixture {
+protected:
+    PrinterPanelTest() { withPanel = true; }
+
+    // Waits until the panel's roll holds `text` on a line of its own.
+    bool RollShows(HWND panel, const std::wstring& text) {
+        const HWND roll = ::GetDlgItem(panel, kRoll);
+        for (int attempt = 0; attempt < 300; ++attempt) {
+            const LRESULT count = ::SendMessageW(roll, LB_GETCOUNT, 0, 0);
+            for (LRESULT i = 0; i < count; ++i) {
+                wchar_t line[64] = L"";
+                if (::SendMessageW(roll, LB_GETTEXTLEN, static_cast<WPARAM>(i), 0) < 64) {
+                    ::SendMessageW(roll, LB_GETTEXT, static_cast<WPARAM>(i), reinterpret_cast<LPARAM>(line));
+                }
+                if (text == line) return true;
+            }
+            ::Sleep(10);
+        }
+        return false;
+    }
+};
+
+TEST_F(PrinterPanelTest, PaperOutInThePanelFailsTheNextStartWithThePrintersCodeAndBackItSucceeds) {
+    const HWND panel = Panel();
+    ASSERT_NE(panel, nullptr);
+    const HWND start = Open(IDM_TRANSACTION_START);
+    ASSERT_NE(start, nullptr);
+
+    ::SendMessageW(::GetDlgItem(panel, kPaperOut), BM_CLICK, 0, 0);
+    Click(start, IDC_LBTRSHDR_SEND);
+    EXPECT_EQ(Results("LBTRSHDR"), std::vector<int>{-8});
+    ASSERT_EQ(ErrorReports().size(), 1u);
+    EXPECT_EQ(ErrorReports()[0].rfind("LBTRSHDR ! ", 0), 0u);
+    // The panel shows the answer as the printer gave it, its text included.
+    for (int i = 0; i < 300 && PanelText(panel, kLastAnswer).find(L"-8") == std::wstring::npos; ++i) ::Sleep(10);
+    EXPECT_EQ(PanelText(panel, kLastAnswer), L"LBTRSHDR: -8 Brak papieru");
+
+    ::SendMessageW(::GetDlgItem(panel, kPaperOut), BM_CLICK, 0, 0);
+    Click(start, IDC_LBTRSHDR_SEND);
+    EXPECT_EQ(Results("LBTRSHDR"), (std::vector<int>{-8, 0}));
+    EXPECT_EQ(ErrorReports().size(), 1u);
+}
+
+TEST_F(PrinterPanelTest, ALinePrintedBySaleAppearsInTheRoll) {
+    const HWND panel = Panel();
+    ASSERT_NE(panel, nullptr);
+    StartReceiptWithDefaultLine();
+    ASSERT_EQ(Results("LBTRSLN"), std::vector<int>{0});
+    EXPECT_TRUE(RollShows(panel, L"towar1"));
+}

@@ -1,0 +1,31 @@
+#pragma once
+#include <string>
+#include <string_view>
+#include <vector>
+
+class CPanelFeed;
+
+// What the printer prints, laid out as a 40-column roll and appended to Wydruk.txt in the
+// working folder (UTF-8), so that an operator sees what would come out of the printer.
+class CPaperRoll {
+public:
+    static constexpr std::size_t kWidth = 40;
+
+    void Line(std::wstring_view text);                            // wraps at the roll's width
+    void Center(std::wstring_view text);
+    void LeftRight(std::wstring_view left, std::wstring_view right);
+    void Rule(wchar_t c = L'-');
+    // Appends what was laid out to the roll file and starts afresh.
+    bool Feed();
+    const std::vector<std::wstring>& Lines() const { return m_lines; }
+    // A slow printer: each line fed takes this long. The lines also go to `panel` as they print.
+    void SetLineDelay(int milliseconds) { m_lineDelayMs = milliseconds; }
+    void SetPanel(CPanelFeed* panel) { m_panel = panel; }
+
+private:
+    std::vector<std::wstring> m_lines;
+    int m_lineDelayMs = 0;
+    CPanelFeed* m_panel = nullptr;
+};
+
+std::wstring Widen(std::string_view ascii);

@@ -1,0 +1,13 @@
+#include "requests/DailyReportRequest.h"
+#include "device/CenturyYear.h"
+
+DailyReportRequest DecodeDailyReport(const LBDAYREP_PARAMS* params) {
+    return DecodeRecord<DailyReportRequest>(params, [](const LBDAYREP_PARAMS& p, DailyReportRequest& request) {
+        request.fields.Record(p);
+        request.dated = p.dateFlag != 0;
+        request.day = DateTime{FullYearOfCenturyByte(p.year), p.month, p.day};
+        if (request.dated && !IsValidDate(request.day.year, request.day.month, request.day.day)) request.refusal = vp::kBadDate;
+        request.registerNo = p.registerNo;
+        request.cashier = p.cashier;
+    });
+}

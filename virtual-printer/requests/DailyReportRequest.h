@@ -1,0 +1,15 @@
+#pragma once
+#include <string>
+
+#include "rules/DateTime.h"
+#include "requests/DecodedRecord.h"
+#include "device/DeviceRecords.h"
+
+// A daily report as it came, with the date the operator confirmed, if any.
+struct DailyReportRequest : DecodedRecord {
+    bool dated = false;   // the operator confirms the printer's date
+    DateTime day;
+    const char* registerNo = nullptr;
+    const char* cashier = nullptr;
+};
+DailyReportRequest DecodeDailyReport(const LBDAYREP_PARAMS* params);

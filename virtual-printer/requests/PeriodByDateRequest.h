@@ -1,0 +1,14 @@
+#pragma once
+#include <string>
+
+#include "rules/DateTime.h"
+#include "requests/DecodedRecord.h"
+#include "device/DeviceRecords.h"
+
+// A periodic report over a range of days, as it came.
+struct PeriodByDateRequest : DecodedRecord {
+    DateTime from, to;
+    const char* registerNo = nullptr;
+    const char* cashier = nullptr;
+};
+PeriodByDateRequest DecodePeriodByDate(const LBFSKREP_D_PARAMS* params);
