@@ -11,17 +11,11 @@
 #include <functional>
 #include <string>
 
+#include "BenchmarkFolders.h"
 #include "device/DeviceFunctionTable.h"
 #include "support/SampleRecords.h"
 
 namespace {
-
-std::wstring Folder() {
-    wchar_t exe[MAX_PATH] = L"";
-    ::GetModuleFileNameW(nullptr, exe, MAX_PATH);
-    const std::wstring path(exe);
-    return path.substr(0, path.find_last_of(L'\\'));
-}
 
 struct Library {
     HMODULE module = nullptr;
@@ -61,15 +55,15 @@ Cost MeasurePerCall(int calls, const std::function<void()>& call) {
 
 int main(int argc, char** argv) {
     const int calls = argc > 1 ? std::atoi(argv[1]) : 20000;
-    const Library direct(Folder() + L"\\direct\\BrivantServiceLibrary.dll");
-    const Library traced(Folder() + L"\\traced\\BrivantServiceLibrary.dll");
+    const Library direct(BenchmarkFolder() + L"\\direct\\BrivantServiceLibrary.dll");
+    const Library traced(BenchmarkFolder() + L"\\traced\\BrivantServiceLibrary.dll");
     if (!direct.module || !traced.module) {
         std::printf("cannot load the libraries beside the benchmark\n");
         return 1;
     }
     // Fresh logs for the run, so that the figure does not depend on what earlier runs left.
-    ::DeleteFileW((Folder() + L"\\traced\\CallTrace.log").c_str());
-    ::DeleteFileW((Folder() + L"\\traced\\CallTrace.jsonl").c_str());
+    ::DeleteFileW((BenchmarkFolder() + L"\\traced\\CallTrace.log").c_str());
+    ::DeleteFileW((BenchmarkFolder() + L"\\traced\\CallTrace.jsonl").c_str());
 
     DefaultLine line;
     DefaultEnd end;

@@ -12,14 +12,9 @@
 #include <iterator>
 #include <string>
 
-namespace {
+#include "BenchmarkFolders.h"
 
-std::wstring Folder() {
-    wchar_t exe[MAX_PATH] = L"";
-    ::GetModuleFileNameW(nullptr, exe, MAX_PATH);
-    const std::wstring path(exe);
-    return path.substr(0, path.find_last_of(L'\\'));
-}
+namespace {
 
 std::string Read(const std::wstring& path) {
     std::ifstream file(path.c_str(), std::ios::binary);
@@ -41,7 +36,7 @@ Outcome Replay(const std::wstring& trace, const std::wstring& library, const std
     Outcome outcome;
     ::SetEnvironmentVariableW(L"BRIVANT_VP_HOME", folder.c_str());
     const std::wstring results = folder + L"\\results.jsonl";
-    std::wstring command = L"\"" + Folder() + L"\\BrivantReplay.exe\" --library \"" + library + L"\" --jsonl \"" +
+    std::wstring command = L"\"" + BenchmarkFolder() + L"\\BrivantReplay.exe\" --library \"" + library + L"\" --jsonl \"" +
                            results + L"\" \"" + trace + L"\"";
     SECURITY_ATTRIBUTES inherit{sizeof inherit, nullptr, TRUE};
     const HANDLE output = ::CreateFileW((folder + L"\\output.txt").c_str(), GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE,
@@ -110,12 +105,12 @@ void WriteTrace(const std::wstring& path, const std::string& text) {
 }
 
 void Overhead(const char* name, const std::string& line, int calls) {
-    const std::wstring folder = Folder() + L"\\run-idle";
+    const std::wstring folder = BenchmarkFolder() + L"\\run-idle";
     ::CreateDirectoryW(folder.c_str(), nullptr);
     std::string trace;
     for (int i = 0; i < calls; ++i) trace += line;
     WriteTrace(folder + L"\\trace.jsonl", trace);
-    const Outcome o = Replay(folder + L"\\trace.jsonl", Folder() + L"\\idle\\BrivantServiceLibrary.dll", folder);
+    const Outcome o = Replay(folder + L"\\trace.jsonl", BenchmarkFolder() + L"\\idle\\BrivantServiceLibrary.dll", folder);
     std::printf("%-46s %6d calls, %6zu bytes a line: replay %7.1f us a call (library %.2f), whole process %7.1f us "
                 "elapsed, %7.1f us processor time a call%s\n",
                 name, o.calls, line.size(), (o.elapsedUs - o.libraryUs) / calls, o.libraryUs / calls, o.wallUs / calls,
@@ -123,7 +118,7 @@ void Overhead(const char* name, const std::string& line, int calls) {
 }
 
 void VirtualPrinter() {
-    const std::wstring folder = Folder() + L"\\run-printer-" + std::to_wstring(::GetTickCount64());
+    const std::wstring folder = BenchmarkFolder() + L"\\run-printer-" + std::to_wstring(::GetTickCount64());
     ::CreateDirectoryW(folder.c_str(), nullptr);
     std::string trace = "{\"function\":\"Port_Open\",\"arguments\":{\"portName\":\"COM1\",\"baudRate\":9600},\"result\":0}\n";
     const std::string sale =
@@ -149,7 +144,7 @@ void VirtualPrinter() {
         ++calls;
     }
     WriteTrace(folder + L"\\trace.jsonl", trace);
-    const Outcome o = Replay(folder + L"\\trace.jsonl", Folder() + L"\\printer\\BrivantServiceLibrary.dll", folder);
+    const Outcome o = Replay(folder + L"\\trace.jsonl", BenchmarkFolder() + L"\\printer\\BrivantServiceLibrary.dll", folder);
     std::printf("virtual printer, %d calls (%d diverged): replay %.0f ms, the printer's own calls %.0f ms, ratio %.3f "
                 "(whole process %.0f ms)\n",
                 o.calls, o.diverged, o.elapsedUs / 1000, o.libraryUs / 1000, o.elapsedUs / o.libraryUs, o.wallUs / 1000);

@@ -13,7 +13,9 @@
 #include <utility>
 #include <vector>
 
+#include "BenchmarkFolders.h"
 #include "device/DeviceFunctionTable.h"
+#include "support/SampleRecords.h"
 
 namespace {
 
@@ -28,36 +30,6 @@ double MillisecondsSince(Clock::time_point start) {
 double Percentile(std::vector<double> values, double share) {
     std::sort(values.begin(), values.end());
     return values[std::min(values.size() - 1, static_cast<std::size_t>(share * static_cast<double>(values.size())))];
-}
-
-struct Sale {
-    std::uint8_t kinds[2] = {1, 2};
-    const char* names[2] = {"visa", "czek"};
-    LB_VALUE amounts[2] = {{0, "10"}, {0, "2"}};
-    const char* lines[3] = {"", "", ""};
-    LBTRXEND1_PARAMS end{};
-    LBTRSLN_PARAMS line{1, 0, "towar1", {0, "10"}, 'A', {0, "1.20"}, {0, "12"}, {0, "0"}};
-    Sale() {
-        end.fixed2 = 1;
-        end.hasSystemNumber = 1;
-        end.paymentCount = 2;
-        end.paymentKinds = kinds;
-        end.registerNo = "Kasa 1";
-        end.cashier = "Kasjer 1";
-        end.systemNumber = "nr1";
-        end.lines = lines;
-        end.paymentNames = names;
-        end.paymentAmounts = amounts;
-        end.total = {0, "12"};
-        end.dsp = {0, "12"};
-    }
-};
-
-double ThreadProcessorMs() {
-    FILETIME created, ended, kernel, user;
-    ::GetThreadTimes(::GetCurrentThread(), &created, &ended, &kernel, &user);
-    auto ms = [](const FILETIME& f) { return static_cast<double>((static_cast<ULONGLONG>(f.dwHighDateTime) << 32) | f.dwLowDateTime) / 1e4; };
-    return ms(kernel) + ms(user);
 }
 
 double ProcessorMs() {
@@ -88,12 +60,11 @@ public:
 
     double SalesMs(int count) {
         const double processor = ProcessorMs();
-        const double own = ThreadProcessorMs();
         const auto start = Clock::now();
         for (int i = 0; i < count; ++i) {
             m_failures += m_device.LBTRSHDR(0) != 0;
-            m_failures += m_device.LBTRSLN(&m_sale.line) != 0;
-            m_failures += m_device.LBTRXEND1(&m_sale.end) != 0;
+            m_failures += m_device.LBTRSLN(&m_line.record) != 0;
+            m_failures += m_device.LBTRXEND1(&m_end.record) != 0;
         }
         m_processorMs += ProcessorMs() - processor;
         return MillisecondsSince(start) / count;
@@ -109,7 +80,7 @@ public:
         for (int i = 0; i < count; ++i) {
             const LRESULT before = ::SendMessageW(roll, LB_GETCOUNT, 0, 0);
             const auto start = Clock::now();
-            m_failures += m_device.LBTRSLN(&m_sale.line) != 0;
+            m_failures += m_device.LBTRSLN(&m_line.record) != 0;
             // Asked once a millisecond: asking without pause would keep the panel's thread answering.
             while (::SendMessageW(roll, LB_GETCOUNT, 0, 0) == before && MillisecondsSince(start) < 2000) ::Sleep(1);
             latencies.push_back(MillisecondsSince(start));
@@ -123,7 +94,8 @@ public:
 private:
     DeviceFunctionTable& m_device;
     std::string m_ini;
-    Sale m_sale;
+    DefaultLine m_line;
+    DefaultEnd m_end;
     LBSENDCK_PARAMS m_clock{};
     int m_failures = 0;
     double m_processorMs = 0;
@@ -133,21 +105,8 @@ private:
 }  // namespace
 
 int main(int argc, char** argv) {
-    wchar_t exe[MAX_PATH] = L"";
-    ::GetModuleFileNameW(nullptr, exe, MAX_PATH);
-    std::wstring library(exe);
-    library = library.substr(0, library.find_last_of(L'\\') + 1) + L"BrivantServiceLibrary.dll";
-    std::string folder;
-    if (argc > 1) {
-        folder = argv[1];
-    } else {
-        char temp[MAX_PATH] = "";
-        ::GetTempPathA(MAX_PATH, temp);
-        folder = std::string(temp) + "vp-panel-benchmark-" + std::to_string(::GetCurrentProcessId());
-    }
-    ::CreateDirectoryA(folder.c_str(), nullptr);
-    ::SetEnvironmentVariableA("BRIVANT_VP_HOME", folder.c_str());
-    ::SetCurrentDirectoryA(folder.c_str());
+    const std::wstring library = BenchmarkFolder() + L"\\BrivantServiceLibrary.dll";
+    const std::string folder = EnterRunFolder(argc, argv, "vp-panel-benchmark-");
 
     HMODULE module = ::LoadLibraryW(library.c_str());
     DeviceFunctionTable device;

@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <string>
 
+#include "BenchmarkFolders.h"
 #include "device/DeviceFunctionTable.h"
 #include "device/SequenceMailslot.h"
 #include "support/SampleRecords.h"
@@ -20,22 +21,8 @@ double MillisecondsSince(std::chrono::steady_clock::time_point start) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    wchar_t exe[MAX_PATH] = L"";
-    ::GetModuleFileNameW(nullptr, exe, MAX_PATH);
-    std::wstring library(exe);
-    library = library.substr(0, library.find_last_of(L'\\') + 1) + L"BrivantServiceLibrary.dll";
-
-    std::string folder;
-    if (argc > 1) {
-        folder = argv[1];
-    } else {
-        char temp[MAX_PATH] = "";
-        ::GetTempPathA(MAX_PATH, temp);
-        folder = std::string(temp) + "vp-benchmark-" + std::to_string(::GetCurrentProcessId());
-    }
-    ::CreateDirectoryA(folder.c_str(), nullptr);
-    ::SetEnvironmentVariableA("BRIVANT_VP_HOME", folder.c_str());
-    ::SetCurrentDirectoryA(folder.c_str());
+    const std::wstring library = BenchmarkFolder() + L"\\BrivantServiceLibrary.dll";
+    const std::string folder = EnterRunFolder(argc, argv, "vp-benchmark-");
 
     HMODULE module = ::LoadLibraryW(library.c_str());
     if (!module) {
