@@ -28,10 +28,10 @@ std::uintmax_t SizeOf(const std::wstring& path) {
 std::string Since(const std::wstring& path, std::uintmax_t start) { return ReadFile(path).substr(static_cast<std::size_t>(start)); }
 
 // Dates, times and what is computed over them (a sequence's check code, a fiscal record's
-// CRC) differ between two runs; everything else must not.
+// CRC, the state file's closing CRC) differ between two runs; everything else must not.
 std::string TimesAside(std::string text) {
     static const std::regex kMoments(R"(\d{4}-\d{2}-\d{2}|\d{2}:\d{2}(:\d{2}(\.\d+)?)?|\d{4}( \d{1,2}){5})");
-    static const std::regex kCheckCodes(R"(#[0-9A-F]{2}\b|\*[0-9A-F]{8}$)");
+    static const std::regex kCheckCodes(R"(#[0-9A-F]{2}\b|\*[0-9A-F]{8}$|^end=[0-9A-F]{8}$)");
     return std::regex_replace(std::regex_replace(text, kMoments, "<time>"), kCheckCodes, "<check>");
 }
 
