@@ -2,7 +2,6 @@
 
 #include <windows.h>
 
-#include "device/Cp1250.h"
 #include "device/Utf8.h"
 #include "panel/PanelFeed.h"
 #include "framework/UniqueHandle.h"
