@@ -69,9 +69,9 @@ EXPORT LBDEPSTR_P(LBDEP_PARAMS* params) { return Printer().AddDeposit("LBDEPSTR_
 EXPORT LBDEP_M(LBDEP_PARAMS* params) { return Printer().AddDeposit("LBDEP_M", DecodeDeposit(params, true, false)); }
 EXPORT LBDEPSTR_M(LBDEP_PARAMS* params) { return Printer().AddDeposit("LBDEPSTR_M", DecodeDeposit(params, true, true)); }
 EXPORT LBTREXITCAN(const char* registerNo, const char* cashier) {
-    return Printer().CancelTransaction("LBTREXITCAN", registerNo, cashier, true);
+    return Printer().CancelTransaction("LBTREXITCAN", DecodeCancel(registerNo, cashier));
 }
-EXPORT O_LBTREXIT() { return Printer().CancelTransaction("O_LBTREXIT", nullptr, nullptr, false); }
+EXPORT O_LBTREXIT() { return Printer().CancelTransaction("O_LBTREXIT", DecodePlainCancel()); }
 EXPORT O_LBTRXEND(O_LBTRXEND_PARAMS* params) { return Printer().EndTransaction("O_LBTRXEND", DecodeOlderEnd(params), Need::kAnswer); }
 UNSUPPORTED_EXPORT(LBTRFORMPLAT)
 EXPORT LBTRXEND1(LBTRXEND1_PARAMS* params) { return Printer().EndTransaction("LBTRXEND1", DecodeEnd(params), Need::kCurrentSet); }

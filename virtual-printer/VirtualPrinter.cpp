@@ -1,6 +1,7 @@
 #include "VirtualPrinter.h"
 
 #include "panel/PrinterPanel.h"
+#include "rules/Widen.h"
 
 
 CVirtualPrinter& CVirtualPrinter::Instance() {
@@ -198,15 +199,12 @@ int CVirtualPrinter::AddDeposit(std::string_view name, const DepositRequest& req
     });
 }
 
-int CVirtualPrinter::CancelTransaction(std::string_view name, const char* registerNo, const char* cashier, bool withTexts) {
-    CRequestFields fields;
-    if (withTexts) fields.Text(registerNo).Text(cashier);
-    const unsigned needs = withTexts ? Need::kCurrentSet | Need::kPaper : Need::kPaper;
-    return Exchange(name, fields, needs, [&](Answer&) -> Refusal {
+int CVirtualPrinter::CancelTransaction(std::string_view name, const CancelRequest& request) {
+    const unsigned needs = request.withTexts ? Need::kCurrentSet | Need::kPaper : Need::kPaper;
+    return Exchange(name, request.fields, needs, [&](Answer&) -> Refusal {
         CDecimal value;
-        const bool textsMissing = withTexts && (registerNo == nullptr || cashier == nullptr);
-        if (Refusal refusal = m_register.Cancel(textsMissing, value)) return refusal;
-        m_printouts.Cancelled(value, registerNo, cashier, withTexts);
+        if (Refusal refusal = m_register.Cancel(request.textsMissing, value)) return refusal;
+        m_printouts.Cancelled(value, request);
         return {};
     });
 }

@@ -8,6 +8,7 @@
 #include "printouts/PaperRoll.h"
 #include "line/PrinterLink.h"
 #include "printouts/Printouts.h"
+#include "requests/CancelRequest.h"
 #include "requests/ShiftReportRequest.h"
 #include "printouts/StatusRecords.h"
 #include "panel/PanelFeed.h"
@@ -35,7 +36,7 @@ public:
     int StartTransaction(std::uint8_t lineCount);
     int AddLine(std::string_view name, const LineRequest& request, unsigned needs);
     int AddDeposit(std::string_view name, const DepositRequest& request);
-    int CancelTransaction(std::string_view name, const char* registerNo, const char* cashier, bool withTexts);
+    int CancelTransaction(std::string_view name, const CancelRequest& request);
     int EndTransaction(std::string_view name, const EndRequest& request, unsigned needs);
     int DailyReport(const DailyReportRequest& request);
     int PeriodicReportByDate(const PeriodByDateRequest& request);

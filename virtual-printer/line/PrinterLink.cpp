@@ -3,7 +3,6 @@
 #include <cwchar>
 
 #include "line/Frame.h"
-#include "printouts/PaperRoll.h"
 #include "device/Cp1250.h"
 #include "device/MailslotWriter.h"
 

@@ -1,4 +1,4 @@
-#include "PrinterPanel.h"
+#include "panel/PrinterPanel.h"
 
 #include <commctrl.h>
 
@@ -8,6 +8,7 @@
 
 #include "rules/DateTime.h"
 #include "rules/ErrorCodes.h"
+#include "rules/Widen.h"
 #include "panel/PanelIds.h"
 
 namespace {
@@ -27,8 +28,6 @@ HMODULE ThisModule() {
                          reinterpret_cast<LPCWSTR>(&ThisModule), &self);
     return self;
 }
-
-std::wstring Widen(const std::string& ascii) { return std::wstring(ascii.begin(), ascii.end()); }
 
 std::wstring Answer(int code) { return std::to_wstring(code) + L" " + vp::ErrorText(code); }
 

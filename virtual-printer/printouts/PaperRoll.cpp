@@ -2,7 +2,6 @@
 
 #include <windows.h>
 
-#include "device/Cp1250.h"
 #include "device/Utf8.h"
 #include "panel/PanelFeed.h"
 #include "framework/UniqueHandle.h"
@@ -47,4 +46,3 @@ bool CPaperRoll::Feed() {
     return ::WriteFile(file.get(), bytes.data(), static_cast<DWORD>(bytes.size()), &written, nullptr) && written == bytes.size();
 }
 
-std::wstring Widen(std::string_view ascii) { return std::wstring(ascii.begin(), ascii.end()); }

@@ -27,5 +27,3 @@ private:
     int m_lineDelayMs = 0;
     CPanelFeed* m_panel = nullptr;
 };
-
-std::wstring Widen(std::string_view ascii);

@@ -1,5 +1,5 @@
 #include "printouts/Printouts.h"
-#include "device/Cp1250.h"
+#include "rules/Widen.h"
 
 namespace {
 
@@ -10,7 +10,7 @@ wchar_t Letter(int index) { return static_cast<wchar_t>(L'A' + index); }
 }  // namespace
 
 void CPrintouts::Header(const wchar_t* title, const PrinterState& state, const DateTime& now) {
-    const std::wstring header = FromCp1250Pointer(state.header.c_str());
+    const std::wstring header = state.HeaderText();
     std::size_t start = 0;
     while (start <= header.size()) {
         const std::size_t end = header.find_first_of(L"\r\n", start);
@@ -27,8 +27,8 @@ void CPrintouts::Header(const wchar_t* title, const PrinterState& state, const D
 }
 
 // A report ends with the register and the cashier that asked for it.
-void CPrintouts::SignedEnd(const char* registerNo, const char* cashier) {
-    m_roll.LeftRight(FromCp1250Pointer(registerNo), FromCp1250Pointer(cashier));
+void CPrintouts::SignedEnd(const std::wstring& registerNo, const std::wstring& cashier) {
+    m_roll.LeftRight(registerNo, cashier);
     m_roll.Rule(L'=');
     m_roll.Line(L"");
     m_roll.Feed();
@@ -59,11 +59,11 @@ void CPrintouts::Deposit(const DepositLine& deposit) {
     m_roll.Feed();
 }
 
-void CPrintouts::Cancelled(CDecimal value, const char* registerNo, const char* cashier, bool withTexts) {
+void CPrintouts::Cancelled(CDecimal value, const CancelRequest& request) {
     m_roll.Rule();
     m_roll.Center(L"PARAGON ANULOWANY");
     m_roll.LeftRight(L"Wartość anulowana", Amount(value));
-    if (withTexts) m_roll.LeftRight(FromCp1250Pointer(registerNo), FromCp1250Pointer(cashier));
+    if (request.withTexts) m_roll.LeftRight(request.registerNo, request.cashier);
     m_roll.Rule(L'=');
     m_roll.Line(L"");
     m_roll.Feed();
@@ -138,7 +138,7 @@ void CPrintouts::DailyReport(const ClosedDay& day, const DailyReportRequest& req
     m_roll.LeftRight(L"Paragony anulowane", std::to_wstring(day.record.cancellations));
     m_roll.LeftRight(L"Wartość anulowana", Amount(day.cancellationTotal));
     m_roll.LeftRight(L"Zmiany bazy", std::to_wstring(day.record.databaseChanges));
-    m_roll.LeftRight(FromCp1250Pointer(request.registerNo), FromCp1250Pointer(request.cashier));
+    m_roll.LeftRight(request.registerNo, request.cashier);
     m_roll.Rule(L'=');
     m_roll.Line(L"");
     m_roll.Feed();
@@ -185,9 +185,9 @@ void CPrintouts::PeriodByRecord(const PeriodByRecordRequest& request, const std:
 
 void CPrintouts::CashierReport(const CashierReportRequest& request, const PrinterState& state, const DateTime& now) {
     Header(L"RAPORT KASJERA", state, now);
-    m_roll.LeftRight(L"Zmiana", FromCp1250Pointer(request.shift));
-    m_roll.LeftRight(L"Kasjer", FromCp1250Pointer(request.cashier));
-    m_roll.LeftRight(L"Kasa", FromCp1250Pointer(request.registerNo));
+    m_roll.LeftRight(L"Zmiana", request.shift);
+    m_roll.LeftRight(L"Kasjer", request.cashier);
+    m_roll.LeftRight(L"Kasa", request.registerNo);
     CDecimal sum;
     for (const CDecimal& total : state.dayTotals) sum += total;
     m_roll.LeftRight(L"Sprzedaż", Amount(sum));

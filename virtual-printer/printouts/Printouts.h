@@ -4,6 +4,7 @@
 
 #include "rules/CashRegister.h"
 #include "printouts/PaperRoll.h"
+#include "requests/CancelRequest.h"
 #include "requests/ShiftReportRequest.h"
 
 // The layout of everything the printer prints, on a 40-column roll. It decides nothing: each
@@ -15,7 +16,7 @@ public:
     void ReceiptStart(const PrinterState& state, const DateTime& now);
     void Line(const SaleLine& line);
     void Deposit(const DepositLine& deposit);
-    void Cancelled(CDecimal value, const char* registerNo, const char* cashier, bool withTexts);
+    void Cancelled(CDecimal value, const CancelRequest& request);
     void Receipt(const ClosedReceipt& closed, const PrinterState& state, const DateTime& now);
     void RateChange(const PrinterState& state, const DateTime& now);
     void DailyReport(const ClosedDay& day, const DailyReportRequest& request, const PrinterState& state, const DateTime& now);
@@ -31,7 +32,7 @@ public:
 
 private:
     void Header(const wchar_t* title, const PrinterState& state, const DateTime& now);
-    void SignedEnd(const char* registerNo, const char* cashier);
+    void SignedEnd(const std::wstring& registerNo, const std::wstring& cashier);
     void DailyRecordSums(const std::vector<const FiscalRecord*>& records);
 
     CPaperRoll& m_roll;

@@ -6,8 +6,8 @@
 
 // A cashier report as it came.
 struct CashierReportRequest : DecodedRecord {
-    const char* shift = nullptr;
-    const char* cashier = nullptr;
-    const char* registerNo = nullptr;
+    std::wstring shift;
+    std::wstring cashier;
+    std::wstring registerNo;
 };
 CashierReportRequest DecodeCashierReport(const LBCSHREP_PARAMS* params);

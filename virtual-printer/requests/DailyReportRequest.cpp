@@ -1,4 +1,5 @@
 #include "requests/DailyReportRequest.h"
+#include "device/Cp1250.h"
 #include "device/CenturyYear.h"
 
 DailyReportRequest DecodeDailyReport(const LBDAYREP_PARAMS* params) {
@@ -7,7 +8,7 @@ DailyReportRequest DecodeDailyReport(const LBDAYREP_PARAMS* params) {
         request.dated = p.dateFlag != 0;
         request.day = DateTime{FullYearOfCenturyByte(p.year), p.month, p.day};
         if (request.dated && !IsValidDate(request.day.year, request.day.month, request.day.day)) request.refusal = vp::kBadDate;
-        request.registerNo = p.registerNo;
-        request.cashier = p.cashier;
+        request.registerNo = FromCp1250Pointer(p.registerNo);
+        request.cashier = FromCp1250Pointer(p.cashier);
     });
 }

@@ -9,7 +9,7 @@
 struct DailyReportRequest : DecodedRecord {
     bool dated = false;   // the operator confirms the printer's date
     DateTime day;
-    const char* registerNo = nullptr;
-    const char* cashier = nullptr;
+    std::wstring registerNo;
+    std::wstring cashier;
 };
 DailyReportRequest DecodeDailyReport(const LBDAYREP_PARAMS* params);

@@ -1,7 +1,6 @@
 #include "requests/DepositRequest.h"
 
 #include "requests/FieldCheck.h"
-#include "printouts/PaperRoll.h"
 #include "device/Cp1250.h"
 
 DepositRequest DecodeDeposit(const LBDEP_PARAMS* params, bool returned, bool storno) {

@@ -1,6 +1,5 @@
 #include "requests/FieldCheck.h"
 
-#include "printouts/PaperRoll.h"
 #include "device/Cp1250.h"
 
 Refusal ReadAmount(const LB_VALUE& value, CDecimal& out, const wchar_t* field, int places) {

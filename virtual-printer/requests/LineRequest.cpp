@@ -3,7 +3,7 @@
 #include <cstring>
 
 #include "requests/FieldCheck.h"
-#include "printouts/PaperRoll.h"
+#include "rules/Widen.h"
 
 namespace {
 

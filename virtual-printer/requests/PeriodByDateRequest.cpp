@@ -1,4 +1,5 @@
 #include "requests/PeriodByDateRequest.h"
+#include "device/Cp1250.h"
 #include "device/CenturyYear.h"
 
 PeriodByDateRequest DecodePeriodByDate(const LBFSKREP_D_PARAMS* params) {
@@ -11,7 +12,7 @@ PeriodByDateRequest DecodePeriodByDate(const LBFSKREP_D_PARAMS* params) {
         }
         request.from = from;
         request.to = to;
-        request.registerNo = p.registerNo;
-        request.cashier = p.cashier;
+        request.registerNo = FromCp1250Pointer(p.registerNo);
+        request.cashier = FromCp1250Pointer(p.cashier);
     });
 }

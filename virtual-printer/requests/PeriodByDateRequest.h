@@ -8,7 +8,7 @@
 // A periodic report over a range of days, as it came.
 struct PeriodByDateRequest : DecodedRecord {
     DateTime from, to;
-    const char* registerNo = nullptr;
-    const char* cashier = nullptr;
+    std::wstring registerNo;
+    std::wstring cashier;
 };
 PeriodByDateRequest DecodePeriodByDate(const LBFSKREP_D_PARAMS* params);

@@ -7,7 +7,7 @@
 // A periodic report over a range of daily record numbers, as it came.
 struct PeriodByRecordRequest : DecodedRecord {
     int fromRecord = 0, toRecord = 0;
-    const char* registerNo = nullptr;
-    const char* cashier = nullptr;
+    std::wstring registerNo;
+    std::wstring cashier;
 };
 PeriodByRecordRequest DecodePeriodByRecord(const LBFSKREP_R_PARAMS* params);

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "state/FiscalMemory.h"
-#include "printouts/PaperRoll.h"
+#include "rules/Widen.h"
 #include "state/StateFile.h"
 
 namespace {

@@ -1,6 +1,6 @@
 #include "rules/LetterSplit.h"
 
-#include "printouts/PaperRoll.h"
+#include "rules/Widen.h"
 
 namespace {
 

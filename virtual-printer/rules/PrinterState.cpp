@@ -4,6 +4,10 @@
 
 #include <cstdio>
 
+#include "device/Cp1250.h"
+
+std::wstring PrinterState::HeaderText() const { return FromCp1250Pointer(header.c_str()); }
+
 bool PrinterState::DayHasSales() const {
     for (const CDecimal& total : dayTotals) {
         if (!total.IsZero()) return true;

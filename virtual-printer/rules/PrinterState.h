@@ -47,7 +47,7 @@ struct PrinterState {
     DateTime fiscalization;
     bool fiscalMode = true;
     std::int64_t clockOffsetSeconds = 0;
-    std::string header;
+    std::string header;                              // Windows-1250, as the RAM file keeps it
     int rateCount = 5;                               // letters A up to this one are in use
     std::array<VatRate, kRateLetters> rates;
     int receiptNumber = 0;                           // every receipt closed since fiscalization
@@ -63,6 +63,8 @@ struct PrinterState {
     DateTime dayOpened;                              // the first sale or cancellation since the daily report
 
     bool DayHasSales() const;
+    // The header as the roll prints it.
+    std::wstring HeaderText() const;
     // The day whose sales no daily report closed yet, when `now` is already past it.
     std::optional<DateTime> EarlierOpenDay(const DateTime& now) const;
 };

@@ -2,7 +2,7 @@
 
 #include "rules/ErrorCodes.h"
 #include "rules/LetterSplit.h"
-#include "printouts/PaperRoll.h"
+#include "rules/Widen.h"
 
 namespace {
 
