@@ -2,6 +2,8 @@
 
 #include <cstdio>
 
+#include "device/QuotedText.h"
+
 // Everything appends to one output string: a call's entry is formatted while the caller
 // waits, so temporaries are kept out of the way.
 namespace {
@@ -26,27 +28,8 @@ void Microseconds(std::string& out, double value) {
     out += text;
 }
 
-// A text in double quotes with `escape` for control characters, so that one field stays one line.
-void Quoted(std::string& out, const std::string& utf8, const char* escape) {
-    out += '"';
-    for (const char c : utf8) {
-        const auto byte = static_cast<unsigned char>(c);
-        if (c == '"' || c == '\\') {
-            out += '\\';
-            out += c;
-        } else if (byte < 0x20) {
-            char escaped[8];
-            std::snprintf(escaped, sizeof escaped, escape, byte);
-            out += escaped;
-        } else {
-            out += c;
-        }
-    }
-    out += '"';
-}
-
-void TextQuoted(std::string& out, const std::string& utf8) { Quoted(out, utf8, "\\x%02X"); }
-void JsonString(std::string& out, const std::string& utf8) { Quoted(out, utf8, "\\u%04X"); }
+void TextQuoted(std::string& out, const std::string& utf8) { AppendQuoted(out, utf8, "\\x%02X"); }
+void JsonString(std::string& out, const std::string& utf8) { AppendQuoted(out, utf8, "\\u%04X"); }
 
 bool Scalar(const TraceNode& node) {
     return node.kind != TraceNode::Kind::kRecord && node.kind != TraceNode::Kind::kList;

@@ -1,7 +1,8 @@
 #include "JsonValue.h"
 
 #include <charconv>
-#include <cstdio>
+
+#include "device/QuotedText.h"
 
 const JsonValue* JsonValue::Find(std::string_view name) const {
     for (const auto& member : members)
@@ -17,23 +18,7 @@ bool JsonValue::Integer(std::int64_t& value) const {
     return error == std::errc() && end == last;
 }
 
-void AppendJsonString(std::string& out, std::string_view utf8) {
-    out += '"';
-    for (const char c : utf8) {
-        const auto byte = static_cast<unsigned char>(c);
-        if (c == '"' || c == '\\') {
-            out += '\\';
-            out += c;
-        } else if (byte < 0x20) {
-            char escaped[8];
-            std::snprintf(escaped, sizeof escaped, "\\u%04X", byte);
-            out += escaped;
-        } else {
-            out += c;
-        }
-    }
-    out += '"';
-}
+void AppendJsonString(std::string& out, std::string_view utf8) { AppendQuoted(out, utf8, "\\u%04X"); }
 
 namespace {
 
