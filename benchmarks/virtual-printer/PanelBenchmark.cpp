@@ -52,7 +52,13 @@ public:
         ::WritePrivateProfileStringA("VirtualPrinter", "Panel", "1", m_ini.c_str());
         m_device.LBSENDCK(&m_clock);
         for (int i = 0; i < 1000; ++i) {
-            if (HWND panel = ::FindWindowW(kPanelClass, nullptr)) return panel;
+            // The window can be found while it is still building its controls; it is ready once
+            // shown, and a message answered by its thread means it has taken the feed.
+            HWND panel = ::FindWindowW(kPanelClass, nullptr);
+            if (panel && ::IsWindowVisible(panel) && ::GetDlgItem(panel, kPanelRoll) &&
+                ::SendMessageTimeoutW(panel, WM_NULL, 0, 0, SMTO_NORMAL, 2000, nullptr)) {
+                return panel;
+            }
             ::Sleep(10);
         }
         return nullptr;
