@@ -1,19 +1,9 @@
 #include "RealLibrary.h"
 
 #include "TracerErrors.h"
+#include "device/Utf8.h"
 
-namespace {
-
-std::string Utf8(const std::wstring& text) {
-    const int size = ::WideCharToMultiByte(CP_UTF8, 0, text.c_str(), -1, nullptr, 0, nullptr, nullptr);
-    std::string utf8(static_cast<std::size_t>(size > 0 ? size - 1 : 0), '\0');
-    if (size > 1) ::WideCharToMultiByte(CP_UTF8, 0, text.c_str(), -1, utf8.data(), size, nullptr, nullptr);
-    return utf8;
-}
-
-}  // namespace
-
-CRealLibrary::CRealLibrary(const std::wstring& path, HMODULE tracer) : m_path(Utf8(path)) {
+CRealLibrary::CRealLibrary(const std::wstring& path, HMODULE tracer) : m_path(ToUtf8(path)) {
     // The altered search path finds the real library's own dependencies in its folder.
     m_module.reset(::LoadLibraryExW(path.c_str(), nullptr, LOAD_WITH_ALTERED_SEARCH_PATH));
     if (!m_module) {

@@ -3,16 +3,12 @@
 #include "AtDeath.h"
 #include "TraceFormat.h"
 #include "device/Cp1250.h"
+#include "device/Utf8.h"
 
 namespace {
 
 // The snooper reads mailslot messages as Windows-1250.
-std::string Cp1250FromUtf8(const std::string& utf8) {
-    const int size = ::MultiByteToWideChar(CP_UTF8, 0, utf8.data(), static_cast<int>(utf8.size()), nullptr, 0);
-    std::wstring wide(static_cast<std::size_t>(size), L'\0');
-    ::MultiByteToWideChar(CP_UTF8, 0, utf8.data(), static_cast<int>(utf8.size()), wide.data(), size);
-    return ToCp1250(wide);
-}
+std::string Cp1250FromUtf8(const std::string& utf8) { return ToCp1250(FromUtf8(utf8)); }
 
 std::string JsonEscaped(const std::string& text) {
     std::string out;
