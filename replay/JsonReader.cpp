@@ -25,20 +25,25 @@ void AppendUtf8(std::string& out, unsigned code) {
 bool Digit(char c) { return c >= '0' && c <= '9'; }
 }  // namespace
 
-bool CJsonReader::Read(std::string_view line, JsonValue& value, std::string& error) {
-    CJsonReader reader(line);
-    reader.Blanks();
-    if (!reader.Value(value, 0)) {
-        error = reader.m_error;
-        return false;
+const JsonNode* CJsonReader::Read(std::string_view line, std::string& error) {
+    m_line = line;
+    m_at = 0;
+    m_error.clear();
+    m_nodes.clear();
+    m_unescaped.clear();
+    m_unescaped.reserve(line.size());
+    Blanks();
+    if (!Value({}, 0)) {
+        error = m_error;
+        return nullptr;
     }
-    reader.Blanks();
-    if (reader.m_at != line.size()) {
-        reader.Fail("the end of the line");
-        error = reader.m_error;
-        return false;
+    Blanks();
+    if (m_at != line.size()) {
+        Fail("the end of the line");
+        error = m_error;
+        return nullptr;
     }
-    return true;
+    return m_nodes.data();
 }
 
 bool CJsonReader::Fail(const std::string& what) {
@@ -51,40 +56,42 @@ void CJsonReader::Blanks() {
         ++m_at;
 }
 
-bool CJsonReader::Value(JsonValue& value, int depth) {
+bool CJsonReader::Value(std::string_view name, int depth) {
     if (depth > kMaxDepth) return Fail("no deeper nesting");
     if (m_at >= m_line.size()) return Fail("a value");
+    const std::size_t index = m_nodes.size();
+    JsonNode& node = m_nodes.emplace_back();
+    node.name = name;
     switch (m_line[m_at]) {
-    case '{': return Object(value, depth + 1);
-    case '[': return Array(value, depth + 1);
-    case '"': value.kind = JsonValue::Kind::kString; return String(value.text);
-    case 't': value.kind = JsonValue::Kind::kBool; value.text = "true"; return Word("true");
-    case 'f': value.kind = JsonValue::Kind::kBool; value.text = "false"; return Word("false");
-    case 'n': value.kind = JsonValue::Kind::kNull; return Word("null");
-    default: return Number(value);
+    case '{': return Object(index, depth + 1);
+    case '[': return Array(index, depth + 1);
+    case '"': node.kind = JsonValue::Kind::kString; return String(node.text);
+    case 't': node.kind = JsonValue::Kind::kBool; node.text = "true"; return Word("true");
+    case 'f': node.kind = JsonValue::Kind::kBool; node.text = "false"; return Word("false");
+    case 'n': node.kind = JsonValue::Kind::kNull; return Word("null");
+    default: return Number(index);
     }
 }
 
-bool CJsonReader::Object(JsonValue& value, int depth) {
-    value = JsonValue::Object();
+// The members follow the object in the array; its size is known once the last one is read.
+bool CJsonReader::Object(std::size_t index, int depth) {
+    m_nodes[index].kind = JsonValue::Kind::kObject;
     ++m_at;
     Blanks();
     if (m_at < m_line.size() && m_line[m_at] == '}') {
         ++m_at;
         return true;
     }
-    for (;;) {
+    for (std::uint32_t count = 1;; ++count) {
         Blanks();
         if (m_at >= m_line.size() || m_line[m_at] != '"') return Fail("a name in double quotes");
-        std::string name;
+        std::string_view name;
         if (!String(name)) return false;
         Blanks();
         if (m_at >= m_line.size() || m_line[m_at] != ':') return Fail("':'");
         ++m_at;
         Blanks();
-        JsonValue member;
-        if (!Value(member, depth)) return false;
-        value.Add(std::move(name), std::move(member));
+        if (!Value(name, depth)) return false;
         Blanks();
         if (m_at < m_line.size() && m_line[m_at] == ',') {
             ++m_at;
@@ -92,25 +99,25 @@ bool CJsonReader::Object(JsonValue& value, int depth) {
         }
         if (m_at < m_line.size() && m_line[m_at] == '}') {
             ++m_at;
+            m_nodes[index].count = count;
+            m_nodes[index].size = static_cast<std::uint32_t>(m_nodes.size() - index);
             return true;
         }
         return Fail("',' or '}'");
     }
 }
 
-bool CJsonReader::Array(JsonValue& value, int depth) {
-    value = JsonValue::Array();
+bool CJsonReader::Array(std::size_t index, int depth) {
+    m_nodes[index].kind = JsonValue::Kind::kArray;
     ++m_at;
     Blanks();
     if (m_at < m_line.size() && m_line[m_at] == ']') {
         ++m_at;
         return true;
     }
-    for (;;) {
+    for (std::uint32_t count = 1;; ++count) {
         Blanks();
-        JsonValue item;
-        if (!Value(item, depth)) return false;
-        value.items.push_back(std::move(item));
+        if (!Value({}, depth)) return false;
         Blanks();
         if (m_at < m_line.size() && m_line[m_at] == ',') {
             ++m_at;
@@ -118,6 +125,8 @@ bool CJsonReader::Array(JsonValue& value, int depth) {
         }
         if (m_at < m_line.size() && m_line[m_at] == ']') {
             ++m_at;
+            m_nodes[index].count = count;
+            m_nodes[index].size = static_cast<std::uint32_t>(m_nodes.size() - index);
             return true;
         }
         return Fail("',' or ']'");
@@ -138,32 +147,54 @@ bool CJsonReader::Hex4(unsigned& code) {
     return true;
 }
 
-bool CJsonReader::String(std::string& utf8) {
-    ++m_at;
+// Most texts hold no escape: they stay where they are in the line.
+bool CJsonReader::String(std::string_view& utf8) {
+    const std::size_t start = ++m_at;
+    const char* const line = m_line.data();
+    std::size_t at = start;
+    while (at < m_line.size()) {
+        const auto c = static_cast<unsigned char>(line[at]);
+        if (c == '"' || c == '\\' || c < 0x20) break;
+        ++at;
+    }
+    m_at = at;
+    if (at < m_line.size() && line[at] == '"') {
+        ++m_at;
+        utf8 = m_line.substr(start, at - start);
+        return true;
+    }
+    return Escapes(m_line.substr(start, at - start), utf8);
+}
+
+// The rest of a text from the first escape (or the fault) on, written out after `plain`.
+bool CJsonReader::Escapes(std::string_view plain, std::string_view& utf8) {
+    const std::size_t from = m_unescaped.size();
+    m_unescaped += plain;
     for (;;) {
         if (m_at >= m_line.size()) return Fail("'\"' to end the text");
         const char c = m_line[m_at];
         if (c == '"') {
             ++m_at;
+            utf8 = std::string_view(m_unescaped).substr(from);
             return true;
         }
         if (static_cast<unsigned char>(c) < 0x20) return Fail("no control character inside a text (write it as \\u00XX)");
         if (c != '\\') {
-            utf8 += c;
+            m_unescaped += c;
             ++m_at;
             continue;
         }
         if (++m_at >= m_line.size()) return Fail("an escape");
         const char escape = m_line[m_at++];
         switch (escape) {
-        case '"': utf8 += '"'; break;
-        case '\\': utf8 += '\\'; break;
-        case '/': utf8 += '/'; break;
-        case 'b': utf8 += '\b'; break;
-        case 'f': utf8 += '\f'; break;
-        case 'n': utf8 += '\n'; break;
-        case 'r': utf8 += '\r'; break;
-        case 't': utf8 += '\t'; break;
+        case '"': m_unescaped += '"'; break;
+        case '\\': m_unescaped += '\\'; break;
+        case '/': m_unescaped += '/'; break;
+        case 'b': m_unescaped += '\b'; break;
+        case 'f': m_unescaped += '\f'; break;
+        case 'n': m_unescaped += '\n'; break;
+        case 'r': m_unescaped += '\r'; break;
+        case 't': m_unescaped += '\t'; break;
         case 'u': {
             unsigned code = 0;
             if (!Hex4(code)) return false;
@@ -177,7 +208,7 @@ bool CJsonReader::String(std::string& utf8) {
             } else if (code >= 0xDC00 && code < 0xE000) {
                 return Fail("a surrogate pair in the right order");
             }
-            AppendUtf8(utf8, code);
+            AppendUtf8(m_unescaped, code);
             break;
         }
         default: --m_at; return Fail("one of \\\" \\\\ \\/ \\b \\f \\n \\r \\t \\u");
@@ -185,7 +216,7 @@ bool CJsonReader::String(std::string& utf8) {
     }
 }
 
-bool CJsonReader::Number(JsonValue& value) {
+bool CJsonReader::Number(std::size_t index) {
     const std::size_t start = m_at;
     if (m_at < m_line.size() && m_line[m_at] == '-') ++m_at;
     if (m_at >= m_line.size() || !Digit(m_line[m_at])) {
@@ -205,8 +236,8 @@ bool CJsonReader::Number(JsonValue& value) {
         if (m_at >= m_line.size() || !Digit(m_line[m_at])) return Fail("a digit in the exponent");
         while (m_at < m_line.size() && Digit(m_line[m_at])) ++m_at;
     }
-    value.kind = JsonValue::Kind::kNumber;
-    value.text = std::string(m_line.substr(start, m_at - start));
+    m_nodes[index].kind = JsonValue::Kind::kNumber;
+    m_nodes[index].text = m_line.substr(start, m_at - start);
     return true;
 }
 

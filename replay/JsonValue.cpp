@@ -10,10 +10,9 @@ const JsonValue* JsonValue::Find(std::string_view name) const {
     return nullptr;
 }
 
-bool JsonValue::Integer(std::int64_t& value) const {
-    if (kind != Kind::kNumber) return false;
-    const char* first = text.data();
-    const char* last = first + text.size();
+bool WholeNumber(std::string_view digits, std::int64_t& value) {
+    const char* first = digits.data();
+    const char* last = first + digits.size();
     const auto [end, error] = std::from_chars(first, last, value);
     return error == std::errc() && end == last;
 }

@@ -5,6 +5,9 @@
 #include <utility>
 #include <vector>
 
+// A number's digits as a whole number (no fraction, no exponent) that fits 64 bits.
+bool WholeNumber(std::string_view digits, std::int64_t& value);
+
 // One value of a JSON line. Numbers keep the digits they were written with, so that a range
 // check sees what the trace says and a recorded value prints back as it was written.
 struct JsonValue {
@@ -24,8 +27,8 @@ struct JsonValue {
     bool Is(Kind k) const { return kind == k; }
     // The member named `name` of an object; null when there is none or this is no object.
     const JsonValue* Find(std::string_view name) const;
-    // A whole number as written (no fraction, no exponent) that fits 64 bits.
-    bool Integer(std::int64_t& value) const;
+    // A whole number as written: see WholeNumber.
+    bool Integer(std::int64_t& value) const { return kind == Kind::kNumber && WholeNumber(text, value); }
     void Add(std::string name, JsonValue value) { members.emplace_back(std::move(name), std::move(value)); }
     // The value as one line of JSON.
     std::string Json() const;

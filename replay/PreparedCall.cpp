@@ -2,11 +2,11 @@
 
 #include <cstring>
 #include <limits>
+#include <new>
 #include <tuple>
+#include <type_traits>
 #include <utility>
-#include <vector>
 
-#include "RecordEncoder.h"
 #include "RecordReader.h"
 #include "device/DeviceFunctions.h"
 
@@ -16,35 +16,27 @@ namespace {
 // beyond the fields the program reads (the program reserves more than the record, too).
 constexpr std::size_t kFillSlack = 256;
 
-template <class F>
-struct CallState {
-    device::Arguments<F> arguments{};
-    CRecordEncoder encoder;
-    std::vector<std::unique_ptr<std::max_align_t[]>> buffers;   // records built here, or filled by the library
-
-    // Zeroed, as a record the program builds starts out.
-    void* Buffer(std::size_t size) {
-        const std::size_t count = (size + kFillSlack + sizeof(std::max_align_t) - 1) / sizeof(std::max_align_t);
-        auto& buffer = buffers.emplace_back(new std::max_align_t[count]);
-        std::memset(buffer.get(), 0, count * sizeof(std::max_align_t));
-        return buffer.get();
-    }
-};
+// A record built here, or filled by the library: zeroed, as a record the program builds starts out.
+void* Buffer(CArena& arena, std::size_t size) {
+    void* buffer = arena.Allocate(size + kFillSlack, alignof(std::max_align_t));
+    std::memset(buffer, 0, size + kFillSlack);
+    return buffer;
+}
 
 // Builds argument I of F from the line's arguments.
 template <class F, std::size_t I>
-bool Build(CallState<F>& state, const JsonValue& arguments) {
+bool Build(device::Arguments<F>& built, CRecordEncoder& encoder, CArena& arena, const JsonNode& arguments) {
     using A = std::tuple_element_t<I, device::Arguments<F>>;
     const std::string_view name = F::kArguments[I];
     const FieldPath path{{}, name};
-    const JsonValue* value = arguments.Find(name);
-    A& argument = std::get<I>(state.arguments);
+    const JsonNode* value = arguments.Find(name);
+    A& argument = std::get<I>(built);
     constexpr device::ArgumentKind kind = device::kArgumentKind<A>;
     if constexpr (kind == device::ArgumentKind::kText) {
-        return state.encoder.Text(value, path, argument);
+        return encoder.Text(value, path, argument);
     } else if constexpr (kind == device::ArgumentKind::kNumber) {
         std::int64_t number = 0;
-        if (!state.encoder.Integer(value, path, std::numeric_limits<A>::min(), std::numeric_limits<A>::max(), number))
+        if (!encoder.Integer(value, path, std::numeric_limits<A>::min(), std::numeric_limits<A>::max(), number))
             return false;
         argument = static_cast<A>(number);
         return true;
@@ -54,14 +46,14 @@ bool Build(CallState<F>& state, const JsonValue& arguments) {
             argument = nullptr;
             return true;
         }
-        auto* record = static_cast<R*>(state.Buffer(sizeof(R)));
+        auto* record = static_cast<R*>(Buffer(arena, sizeof(R)));
         argument = record;
-        return value ? state.encoder.Encode(*value, name, *record) : state.encoder.Fail(path, "missing");
+        return value ? encoder.Encode(*value, name, *record) : encoder.Fail(path, "missing");
     } else {
         // Where the library writes: the caller's own null stays null; anything else (the
         // tracer's "to be filled", or nothing at all in a script) gets a fresh zeroed buffer.
         using R = std::remove_pointer_t<A>;
-        argument = value && value->Is(JsonValue::Kind::kNull) ? nullptr : static_cast<R*>(state.Buffer(sizeof(R)));
+        argument = value && value->Is(JsonValue::Kind::kNull) ? nullptr : static_cast<R*>(Buffer(arena, sizeof(R)));
         return true;
     }
 }
@@ -69,14 +61,15 @@ bool Build(CallState<F>& state, const JsonValue& arguments) {
 // The written-back entries in the tracer's order: a byte the library fills comes before the
 // record whose fields it governs.
 template <class F>
-JsonValue ReadWrittenBack(const CallState<F>& state) {
+JsonValue ReadWrittenBack(const void* arguments) {
+    const auto& built = *static_cast<const device::Arguments<F>*>(arguments);
     JsonValue out = JsonValue::Object();
     std::uint8_t kind = 0;
     const auto add = [&]<std::size_t I>(std::integral_constant<std::size_t, I>, bool bytes) {
         using A = std::tuple_element_t<I, device::Arguments<F>>;
         constexpr device::ArgumentKind argumentKind = device::kArgumentKind<A>;
         const std::string name(F::kArguments[I]);
-        const A& argument = std::get<I>(state.arguments);
+        const A& argument = std::get<I>(built);
         if constexpr (argumentKind == device::ArgumentKind::kFilledByte) {
             if (!bytes) return;
             if (argument) kind = *argument;
@@ -107,36 +100,43 @@ bool FillsSomething() {
 
 }  // namespace
 
-bool CPreparedCall::Prepare(const TraceCall& call, CPreparedCall& prepared, std::string& error) {
+bool CPreparedCall::Prepare(const std::string& function, const JsonNode& arguments, CRecordEncoder& encoder, CArena& arena,
+                            CPreparedCall& prepared, std::string& error) {
     bool built = false;
-    const bool known = device::WithFunction(call.function, [&](auto function) {
-        using F = decltype(function);
+    const bool known = device::WithFunction(function, [&](auto f) {
+        using F = decltype(f);
+        using Arguments = device::Arguments<F>;
         if constexpr (!F::kCalled) {
-            error = "function: the arguments of " + call.function + " are not known";
+            error = "function: the arguments of " + function + " are not known";
         } else {
             // Only the arguments the function takes.
-            for (const auto& member : call.arguments.members) {
+            const JsonNode* member = arguments.First();
+            for (std::uint32_t i = 0; i < arguments.count; ++i, member = member->Next()) {
                 bool named = false;
-                for (const std::string_view argument : F::kArguments) named = named || argument == member.first;
+                for (const std::string_view argument : F::kArguments) named = named || argument == member->name;
                 if (!named) {
-                    error = member.first + ": " + call.function + " takes no such argument";
+                    error = std::string(member->name) + ": " + function + " takes no such argument";
                     return;
                 }
             }
-            auto state = std::make_shared<CallState<F>>();
+            // Pointers and numbers only: the arena never destroys what it holds.
+            static_assert(std::is_trivially_destructible_v<Arguments>);
+            auto* list = new (arena.Allocate(sizeof(Arguments), alignof(Arguments))) Arguments{};
+            encoder.Reset();
             built = [&]<std::size_t... I>(std::index_sequence<I...>) {
-                return (Build<F, I>(*state, call.arguments) && ... && true);
-            }(std::make_index_sequence<std::tuple_size_v<device::Arguments<F>>>{});
+                return (Build<F, I>(*list, encoder, arena, arguments) && ... && true);
+            }(std::make_index_sequence<std::tuple_size_v<Arguments>>{});
             if (!built) {
-                error = state->encoder.Error();
+                error = encoder.Error();
                 return;
             }
-            prepared.m_invoke = [state](const DeviceFunctionTable& table) {
-                return std::apply(table.*F::kEntry, state->arguments);
+            prepared.m_arguments = list;
+            prepared.m_invoke = [](const DeviceFunctionTable& table, const void* built) {
+                return std::apply(table.*F::kEntry, *static_cast<const Arguments*>(built));
             };
-            if (FillsSomething<F>()) prepared.m_writtenBack = [state] { return ReadWrittenBack<F>(*state); };
+            if (FillsSomething<F>()) prepared.m_writtenBack = &ReadWrittenBack<F>;
         }
     });
-    if (!known) error = "function: the library has no function \"" + call.function + "\"";
+    if (!known) error = "function: the library has no function \"" + function + "\"";
     return known && built;
 }

@@ -1,26 +1,29 @@
 #pragma once
-#include <functional>
-#include <memory>
 #include <string>
 
+#include "Arena.h"
+#include "JsonNode.h"
 #include "JsonValue.h"
-#include "TraceCall.h"
+#include "RecordEncoder.h"
 #include "device/DeviceFunctionTable.h"
 
-// One call rebuilt from a trace line, ready to be made: its arguments and records built and
-// kept alive with everything they point to, and the buffers the library fills. Made once,
-// called once.
+// One call rebuilt from a trace line, ready to be made: its arguments and records built in the
+// arena with everything they point to, and the buffers the library fills. Made once, called
+// once; valid as long as the arena.
 class CPreparedCall {
 public:
     // False with `error` naming the field when the line's arguments cannot be rebuilt; nothing
     // is called then.
-    static bool Prepare(const TraceCall& call, CPreparedCall& prepared, std::string& error);
+    static bool Prepare(const std::string& function, const JsonNode& arguments, CRecordEncoder& encoder, CArena& arena,
+                        CPreparedCall& prepared, std::string& error);
 
-    int Invoke(const DeviceFunctionTable& table) const { return m_invoke(table); }
+    int Invoke(const DeviceFunctionTable& table) const { return m_invoke(table, m_arguments); }
     // What the library wrote back, in the trace's form; empty for a call that fills nothing.
-    JsonValue WrittenBack() const { return m_writtenBack ? m_writtenBack() : JsonValue::Object(); }
+    JsonValue WrittenBack() const { return m_writtenBack ? m_writtenBack(m_arguments) : JsonValue::Object(); }
 
 private:
-    std::function<int(const DeviceFunctionTable&)> m_invoke;
-    std::function<JsonValue()> m_writtenBack;
+    // The function's argument list in the arena, and what calls it and reads what came back.
+    const void* m_arguments = nullptr;
+    int (*m_invoke)(const DeviceFunctionTable&, const void*) = nullptr;
+    JsonValue (*m_writtenBack)(const void*) = nullptr;
 };

@@ -6,7 +6,7 @@
 #include "TextCodec.h"
 
 namespace {
-const char* KindName(const JsonValue& value) {
+const char* KindName(const JsonNode& value) {
     switch (value.kind) {
     case JsonValue::Kind::kNull: return "null";
     case JsonValue::Kind::kBool: return "true or false";
@@ -19,10 +19,10 @@ const char* KindName(const JsonValue& value) {
 }
 
 // A field the tracer could not read holds a note instead of a value: there is nothing to rebuild.
-bool NoteInstead(const JsonValue& value, std::string& why) {
-    const JsonValue* note = value.Is(JsonValue::Kind::kObject) ? value.Find("note") : nullptr;
+bool NoteInstead(const JsonNode& value, std::string& why) {
+    const JsonNode* note = value.Is(JsonValue::Kind::kObject) ? value.Find("note") : nullptr;
     if (!note) return false;
-    why = "the trace holds no value here (" + (note->Is(JsonValue::Kind::kString) ? note->text : note->Json()) + ")";
+    why = "the trace holds no value here (" + (note->Is(JsonValue::Kind::kString) ? std::string(note->text) : note->Json()) + ")";
     return true;
 }
 }  // namespace
@@ -32,12 +32,12 @@ bool CRecordEncoder::Fail(const FieldPath& path, const std::string& why) {
     return false;
 }
 
-const JsonValue* CRecordEncoder::Field(std::string_view name, device::Part part) {
+const JsonNode* CRecordEncoder::Field(std::string_view name, device::Part part) {
     if (!m_error.empty()) return nullptr;
     m_seen.push_back(name);
     // The library does not read a part that is off; whatever a script wrote there is not sent.
     if (!part.on) return nullptr;
-    const JsonValue* value = m_fields->Find(name);
+    const JsonNode* value = m_fields->Find(name);
     if (!value) {
         Fail(Path(name), "missing");
         return nullptr;
@@ -45,7 +45,7 @@ const JsonValue* CRecordEncoder::Field(std::string_view name, device::Part part)
     return value;
 }
 
-bool CRecordEncoder::Integer(const JsonValue* value, const FieldPath& path, std::int64_t low, std::int64_t high,
+bool CRecordEncoder::Integer(const JsonNode* value, const FieldPath& path, std::int64_t low, std::int64_t high,
                              std::int64_t& number) {
     if (!m_error.empty()) return false;
     if (!value) return Fail(path, "missing");
@@ -53,11 +53,11 @@ bool CRecordEncoder::Integer(const JsonValue* value, const FieldPath& path, std:
     if (NoteInstead(*value, why)) return Fail(path, why);
     if (!value->Is(JsonValue::Kind::kNumber)) return Fail(path, std::string("expected a number, not ") + KindName(*value));
     if (!value->Integer(number) || number < low || number > high)
-        return Fail(path, value->text + " is not a whole number from " + std::to_string(low) + " to " + std::to_string(high));
+        return Fail(path, std::string(value->text) + " is not a whole number from " + std::to_string(low) + " to " + std::to_string(high));
     return true;
 }
 
-bool CRecordEncoder::Text(const JsonValue* value, const FieldPath& path, const char*& text) {
+bool CRecordEncoder::Text(const JsonNode* value, const FieldPath& path, const char*& text) {
     if (!m_error.empty()) return false;
     if (!value) return Fail(path, "missing");
     if (value->Is(JsonValue::Kind::kNull)) {
@@ -67,29 +67,33 @@ bool CRecordEncoder::Text(const JsonValue* value, const FieldPath& path, const c
     std::string why;
     if (NoteInstead(*value, why)) return Fail(path, why);
     if (!value->Is(JsonValue::Kind::kString)) return Fail(path, std::string("expected a text, not ") + KindName(*value));
-    std::string& stored = m_texts.emplace_back();
-    if (!Cp1250FromUtf8(value->text, stored, why)) return Fail(path, why);
-    text = stored.c_str();
+    // Never longer than the UTF-8, and a zero after it.
+    char* stored = m_arena.Open(value->text.size() + 1);
+    std::size_t length = 0;
+    if (!Cp1250FromUtf8(value->text, stored, length, why)) return Fail(path, why);
+    stored[length] = '\0';
+    m_arena.Keep(length + 1);
+    text = stored;
     return true;
 }
 
 void CRecordEncoder::Byte(std::string_view name, std::uint8_t& field) {
-    if (const JsonValue* value = Field(name)) ByteAt(value, Path(name), field);
+    if (const JsonNode* value = Field(name)) ByteAt(value, Path(name), field);
 }
 
 void CRecordEncoder::Number(std::string_view name, std::int32_t& field) {
     std::int64_t number = 0;
-    if (const JsonValue* value = Field(name); value && Integer(value, Path(name), INT32_MIN, INT32_MAX, number))
+    if (const JsonNode* value = Field(name); value && Integer(value, Path(name), INT32_MIN, INT32_MAX, number))
         field = static_cast<std::int32_t>(number);
 }
 
 void CRecordEncoder::HexWord(std::string_view name, std::uint32_t& field) {
-    const JsonValue* value = Field(name);
+    const JsonNode* value = Field(name);
     if (!value) return;
     unsigned word = 0;
     char tail = 0;
     if (!value->Is(JsonValue::Kind::kString) || value->text.size() > 10 ||
-        std::sscanf(value->text.c_str(), "0x%8x%c", &word, &tail) != 1) {
+        std::sscanf(std::string(value->text).c_str(), "0x%8x%c", &word, &tail) != 1) {
         Fail(Path(name), "expected a word as a text like \"0x0000001F\"");
         return;
     }
@@ -97,7 +101,7 @@ void CRecordEncoder::HexWord(std::string_view name, std::uint32_t& field) {
 }
 
 void CRecordEncoder::Letter(std::string_view name, char& field) {
-    const JsonValue* value = Field(name);
+    const JsonNode* value = Field(name);
     if (!value) return;
     const char* text = nullptr;
     if (!Text(value, Path(name), text)) return;
@@ -109,7 +113,7 @@ void CRecordEncoder::Letter(std::string_view name, char& field) {
     field = letter.empty() ? '\0' : letter[0];
 }
 
-void CRecordEncoder::ValueAt(const JsonValue* value, const FieldPath& path, LB_VALUE& field) {
+void CRecordEncoder::ValueAt(const JsonNode* value, const FieldPath& path, LB_VALUE& field) {
     if (!m_error.empty()) return;
     // The number's text alone stands for a value whose reserved word is 0.
     if (value->Is(JsonValue::Kind::kString) || value->Is(JsonValue::Kind::kNull)) {
@@ -126,41 +130,42 @@ void CRecordEncoder::ValueAt(const JsonValue* value, const FieldPath& path, LB_V
         Fail(path, std::string("expected {\"reserved\":0,\"text\":\"...\"} or a text, not ") + KindName(*value));
         return;
     }
-    for (const auto& member : value->members)
-        if (member.first != "reserved" && member.first != "text") {
-            Fail(path.Part(member.first), "no such field in a value (only reserved and text)");
+    const JsonNode* member = value->First();
+    for (std::uint32_t i = 0; i < value->count; ++i, member = member->Next())
+        if (member->name != "reserved" && member->name != "text") {
+            Fail(path.Part(member->name), "no such field in a value (only reserved and text)");
             return;
         }
     std::int64_t reserved = 0;
-    if (const JsonValue* word = value->Find("reserved"); word && !Integer(word, path.Part("reserved"), INT32_MIN, INT32_MAX, reserved))
+    if (const JsonNode* word = value->Find("reserved"); word && !Integer(word, path.Part("reserved"), INT32_MIN, INT32_MAX, reserved))
         return;
     field.reserved = static_cast<std::int32_t>(reserved);
     Text(value->Find("text"), path.Part("text"), field.text);
 }
 
 void CRecordEncoder::Value(std::string_view name, LB_VALUE& field, device::Part part) {
-    if (const JsonValue* value = Field(name, part)) ValueAt(value, Path(name), field);
+    if (const JsonNode* value = Field(name, part)) ValueAt(value, Path(name), field);
 }
 
-const JsonValue* CRecordEncoder::FixedList(std::string_view name, std::size_t length) {
-    const JsonValue* list = Field(name);
+const JsonNode* CRecordEncoder::FixedList(std::string_view name, std::size_t length) {
+    const JsonNode* list = Field(name);
     if (!list) return nullptr;
     if (!list->Is(JsonValue::Kind::kArray)) {
         Fail(Path(name), std::string("expected a list, not ") + KindName(*list));
         return nullptr;
     }
-    if (list->items.size() != length) {
-        Fail(Path(name), "holds " + std::to_string(list->items.size()) + " entries; the record has exactly " + std::to_string(length));
+    if (list->count != length) {
+        Fail(Path(name), "holds " + std::to_string(list->count) + " entries; the record has exactly " + std::to_string(length));
         return nullptr;
     }
     return list;
 }
 
-bool CRecordEncoder::CheckCount(std::string_view name, const JsonValue& list, const device::Count& count) {
+bool CRecordEncoder::CheckCount(std::string_view name, const JsonNode& list, const device::Count& count) {
     std::string why;
     if (NoteInstead(list, why)) return Fail(Path(name), why);
     if (!list.Is(JsonValue::Kind::kArray)) return Fail(Path(name), std::string("expected a list, not ") + KindName(list));
-    const std::size_t entries = list.items.size();
+    const std::size_t entries = list.count;
     if (entries > count.limit)
         return Fail(Path(name), "holds " + std::to_string(entries) + " entries; the record allows at most " +
                                     std::to_string(count.limit));
@@ -180,15 +185,16 @@ std::size_t CRecordEncoder::Slots(std::size_t entries, const device::Count& coun
     return slots < entries ? entries : slots == 0 ? 1 : slots;
 }
 
-void CRecordEncoder::ByteAt(const JsonValue* value, const FieldPath& path, std::uint8_t& field) {
+void CRecordEncoder::ByteAt(const JsonNode* value, const FieldPath& path, std::uint8_t& field) {
     std::int64_t number = 0;
     if (Integer(value, path, 0, 255, number)) field = static_cast<std::uint8_t>(number);
 }
 
 void CRecordEncoder::CheckUnknownFields() {
-    for (const auto& member : m_fields->members)
-        if (std::find(m_seen.begin(), m_seen.end(), member.first) == m_seen.end()) {
-            Fail(Path(member.first), "no such field in this record");
+    const JsonNode* member = m_fields->First();
+    for (std::uint32_t i = 0; i < m_fields->count; ++i, member = member->Next())
+        if (std::find(m_seen.begin(), m_seen.end(), member->name) == m_seen.end()) {
+            Fail(Path(member->name), "no such field in this record");
             return;
         }
 }

@@ -4,7 +4,7 @@
 
 #include <filesystem>
 #include <fstream>
-#include <iterator>
+#include <memory>
 
 #include "ClockReadings.h"
 #include "Comparison.h"
@@ -46,27 +46,34 @@ int CReplay::Stop(const std::string& error) {
 }
 
 bool CReplay::ReadTrace(std::string& error) {
-    std::ifstream file(std::filesystem::path(m_options.trace), std::ios::binary);
-    if (!file) {
+    // Read in one piece: a trace of large records is megabytes.
+    std::ifstream file(std::filesystem::path(m_options.trace), std::ios::binary | std::ios::ate);
+    const std::streamoff size = file ? static_cast<std::streamoff>(file.tellg()) : -1;
+    const auto buffer = std::make_unique_for_overwrite<char[]>(size > 0 ? static_cast<std::size_t>(size) : 1);
+    if (size < 0 || !file.seekg(0) || !file.read(buffer.get(), size)) {
         error = "cannot read the trace " + ToUtf8(m_options.trace);
         return false;
     }
-    const std::string all((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
-    std::size_t start = all.compare(0, 3, "\xEF\xBB\xBF") == 0 ? 3 : 0;   // a script saved with a byte-order mark
+    const std::string_view all(buffer.get(), static_cast<std::size_t>(size));
+    std::size_t start = all.substr(0, 3) == "\xEF\xBB\xBF" ? 3 : 0;   // a script saved with a byte-order mark
     int number = 0;
     while (start < all.size()) {
         std::size_t end = all.find('\n', start);
-        if (end == std::string::npos) end = all.size();
-        std::string_view text(all.data() + start, end - start);
+        if (end == std::string_view::npos) end = all.size();
+        std::string_view text = all.substr(start, end - start);
         if (!text.empty() && text.back() == '\r') text.remove_suffix(1);
-        Line line{CTraceLineReader::Read(text, ++number), {}};
-        if (line.call.kind != TraceCall::Kind::kNone) m_lines.push_back(std::move(line));
+        const JsonNode* arguments = nullptr;
+        Line line{CTraceLineReader::Read(text, ++number, m_json, arguments), {}};
+        if (line.call.kind != TraceCall::Kind::kNone) {
+            Prepare(line, *arguments);
+            m_lines.push_back(std::move(line));
+        }
         start = end + 1;
     }
     return true;
 }
 
-void CReplay::Prepare(Line& line) const {
+void CReplay::Prepare(Line& line, const JsonNode& arguments) {
     TraceCall& call = line.call;
     if (call.kind != TraceCall::Kind::kCall) return;
     const auto skip = [&](std::string note) {
@@ -78,7 +85,7 @@ void CReplay::Prepare(Line& line) const {
     if (call.function == "ErrorMessage" && !m_options.withMessages)
         return skip("ErrorMessage opens a message box: replayed only with --with-messages");
     std::string error;
-    if (!CPreparedCall::Prepare(call, line.prepared, error)) {
+    if (!CPreparedCall::Prepare(call.function, arguments, m_encoder, m_arena, line.prepared, error)) {
         call.kind = TraceCall::Kind::kBad;
         call.error = error;
     }
@@ -124,7 +131,6 @@ int CReplay::Run() {
     if (!m_options.jsonl.empty() && !m_report.OpenJsonl(m_options.jsonl))
         return Stop("cannot write the results to " + ToUtf8(m_options.jsonl));
     if (!ReadTrace(error)) return Stop(error);
-    for (Line& line : m_lines) Prepare(line);
 
     bool bad = false;
     for (const Line& line : m_lines) bad = bad || line.call.kind == TraceCall::Kind::kBad;

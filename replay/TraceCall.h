@@ -5,7 +5,8 @@
 #include "JsonValue.h"
 
 // One line of a trace or a script, as far as it can be understood without the function's
-// argument list: what to call, with what, and what was recorded.
+// argument list: what to call and what was recorded. The arguments themselves are rebuilt into
+// the call as the line is read, and not kept.
 struct TraceCall {
     enum class Kind {
         kCall,     // to be replayed
@@ -17,7 +18,6 @@ struct TraceCall {
     Kind kind = Kind::kNone;
     int line = 0;                         // 1-based, as an editor counts
     std::string function;
-    JsonValue arguments = JsonValue::Object();
     std::optional<int> result;            // recorded, or expected by the script
     std::optional<JsonValue> writtenBack;
     std::optional<long long> timeMs;      // when the call came in (milliseconds, local time)

@@ -4,9 +4,9 @@
 
 #include <cstdio>
 
-#include "JsonReader.h"
-
 namespace {
+
+const JsonNode kNoArguments{.kind = JsonValue::Kind::kObject, .count = 0, .size = 1, .name = {}, .text = {}};
 
 TraceCall Bad(TraceCall call, std::string error) {
     call.kind = TraceCall::Kind::kBad;
@@ -20,17 +20,17 @@ TraceCall Skipped(TraceCall call, std::string note) {
     return call;
 }
 
-bool IsFalse(const JsonValue* value) { return value && value->Is(JsonValue::Kind::kBool) && value->text == "false"; }
+bool IsFalse(const JsonNode* value) { return value && value->Is(JsonValue::Kind::kBool) && value->text == "false"; }
 
 }  // namespace
 
 // The tracer writes local time as 2026-12-15T11:45:25.797.
-bool CTraceLineReader::ReadTime(const JsonValue& time, long long& ms) {
+bool CTraceLineReader::ReadTime(const JsonNode& time, long long& ms) {
     if (!time.Is(JsonValue::Kind::kString)) return false;
     SYSTEMTIME t{};
     unsigned year, month, day, hour, minute, second, milli;
     char tail;
-    if (std::sscanf(time.text.c_str(), "%4u-%2u-%2uT%2u:%2u:%2u.%3u%c", &year, &month, &day, &hour, &minute, &second,
+    if (std::sscanf(std::string(time.text).c_str(), "%4u-%2u-%2uT%2u:%2u:%2u.%3u%c", &year, &month, &day, &hour, &minute, &second,
                     &milli, &tail) != 7)
         return false;
     t.wYear = static_cast<WORD>(year);
@@ -46,23 +46,25 @@ bool CTraceLineReader::ReadTime(const JsonValue& time, long long& ms) {
     return true;
 }
 
-TraceCall CTraceLineReader::Read(std::string_view text, int line) {
+TraceCall CTraceLineReader::Read(std::string_view text, int line, CJsonReader& json, const JsonNode*& arguments) {
     TraceCall call;
     call.line = line;
+    arguments = &kNoArguments;
     if (text.find_first_not_of(" \t\r") == std::string_view::npos) return call;
 
-    JsonValue entry;
     std::string error;
-    if (!CJsonReader::Read(text, entry, error)) return Bad(call, error);
+    const JsonNode* root = json.Read(text, error);
+    if (!root) return Bad(call, error);
+    const JsonNode& entry = *root;
     if (!entry.Is(JsonValue::Kind::kObject)) return Bad(call, "not a JSON object: a call is one {...} per line");
     if (entry.Find("tracer")) return call;
 
-    const JsonValue* function = entry.Find("function");
+    const JsonNode* function = entry.Find("function");
     if (!function) return Bad(call, "function: missing");
     if (!function->Is(JsonValue::Kind::kString)) return Bad(call, "function: expected a text");
     call.function = function->text;
 
-    if (const JsonValue* time = entry.Find("time")) {
+    if (const JsonNode* time = entry.Find("time")) {
         long long ms = 0;
         if (!ReadTime(*time, ms)) return Bad(call, "time: expected a text like \"2026-12-15T11:45:25.797\"");
         call.timeMs = ms;
@@ -71,25 +73,26 @@ TraceCall CTraceLineReader::Read(std::string_view text, int line) {
     if (IsFalse(entry.Find("traced")))
         return Skipped(call, "forwarded untouched by the tracer: its arguments are not known");
     if (IsFalse(entry.Find("forwarded"))) {
-        const JsonValue* failure = entry.Find("failure");
+        const JsonNode* failure = entry.Find("failure");
         return Skipped(call, "never reached the library: " +
-                                 (failure && failure->Is(JsonValue::Kind::kString) ? failure->text : std::string("not forwarded")));
+                                 (failure && failure->Is(JsonValue::Kind::kString) ? std::string(failure->text) : std::string("not forwarded")));
     }
     if (IsFalse(entry.Find("returned")) || (entry.Find("traced") && !entry.Find("result")))
         return Skipped(call, "did not return while it was traced: its outcome is not known");
 
-    // The argument and written-back trees are taken over, not copied: they are most of a line.
-    JsonValue* arguments = nullptr;
-    JsonValue* writtenBack = nullptr;
-    for (auto& [name, value] : entry.members) {
-        if (name == "arguments") arguments = &value;
-        if (name == "writtenBack") writtenBack = &value;
+    // Of a name written twice, the last arguments and written-back fields count.
+    const JsonNode* given = nullptr;
+    const JsonNode* writtenBack = nullptr;
+    const JsonNode* member = entry.First();
+    for (std::uint32_t i = 0; i < entry.count; ++i, member = member->Next()) {
+        if (member->name == "arguments") given = member;
+        if (member->name == "writtenBack") writtenBack = member;
     }
-    if (arguments) {
-        if (!arguments->Is(JsonValue::Kind::kObject)) return Bad(call, "arguments: expected {...}");
-        call.arguments = std::move(*arguments);
+    if (given) {
+        if (!given->Is(JsonValue::Kind::kObject)) return Bad(call, "arguments: expected {...}");
+        arguments = given;
     }
-    if (const JsonValue* result = entry.Find("result")) {
+    if (const JsonNode* result = entry.Find("result")) {
         std::int64_t value = 0;
         if (!result->Integer(value) || value < INT32_MIN || value > INT32_MAX)
             return Bad(call, "result: expected a whole number from " + std::to_string(INT32_MIN) + " to " + std::to_string(INT32_MAX));
@@ -97,7 +100,7 @@ TraceCall CTraceLineReader::Read(std::string_view text, int line) {
     }
     if (writtenBack) {
         if (!writtenBack->Is(JsonValue::Kind::kObject)) return Bad(call, "writtenBack: expected {...}");
-        call.writtenBack = std::move(*writtenBack);
+        call.writtenBack = writtenBack->Value();
     }
     call.kind = TraceCall::Kind::kCall;
     return call;
