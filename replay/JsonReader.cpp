@@ -26,19 +26,19 @@ bool Digit(char c) { return c >= '0' && c <= '9'; }
 }  // namespace
 
 const JsonNode* CJsonReader::Read(std::string_view line, std::string& error) {
-    m_line = line;
-    m_at = 0;
+    m_begin = m_at = line.data();
+    m_end = m_begin + line.size();
     m_error.clear();
     m_nodes.clear();
     m_unescaped.clear();
     m_unescaped.reserve(line.size());
     Blanks();
-    if (!Value({}, 0)) {
+    if (!Value(0)) {
         error = m_error;
         return nullptr;
     }
     Blanks();
-    if (m_at != line.size()) {
+    if (m_at != m_end) {
         Fail("the end of the line");
         error = m_error;
         return nullptr;
@@ -47,22 +47,16 @@ const JsonNode* CJsonReader::Read(std::string_view line, std::string& error) {
 }
 
 bool CJsonReader::Fail(const std::string& what) {
-    if (m_error.empty()) m_error = "not JSON: expected " + what + " at column " + std::to_string(m_at + 1);
+    if (m_error.empty()) m_error = "not JSON: expected " + what + " at column " + std::to_string(m_at - m_begin + 1);
     return false;
 }
 
-void CJsonReader::Blanks() {
-    while (m_at < m_line.size() && (m_line[m_at] == ' ' || m_line[m_at] == '\t' || m_line[m_at] == '\r' || m_line[m_at] == '\n'))
-        ++m_at;
-}
-
-bool CJsonReader::Value(std::string_view name, int depth) {
+bool CJsonReader::Value(int depth) {
     if (depth > kMaxDepth) return Fail("no deeper nesting");
-    if (m_at >= m_line.size()) return Fail("a value");
+    if (m_at == m_end) return Fail("a value");
     const std::size_t index = m_nodes.size();
     JsonNode& node = m_nodes.emplace_back();
-    node.name = name;
-    switch (m_line[m_at]) {
+    switch (*m_at) {
     case '{': return Object(index, depth + 1);
     case '[': return Array(index, depth + 1);
     case '"': node.kind = JsonValue::Kind::kString; return String(node.text);
@@ -78,26 +72,28 @@ bool CJsonReader::Object(std::size_t index, int depth) {
     m_nodes[index].kind = JsonValue::Kind::kObject;
     ++m_at;
     Blanks();
-    if (m_at < m_line.size() && m_line[m_at] == '}') {
+    if (At('}')) {
         ++m_at;
         return true;
     }
     for (std::uint32_t count = 1;; ++count) {
         Blanks();
-        if (m_at >= m_line.size() || m_line[m_at] != '"') return Fail("a name in double quotes");
+        if (!At('"')) return Fail("a name in double quotes");
         std::string_view name;
         if (!String(name)) return false;
         Blanks();
-        if (m_at >= m_line.size() || m_line[m_at] != ':') return Fail("':'");
+        if (!At(':')) return Fail("':'");
         ++m_at;
         Blanks();
-        if (!Value(name, depth)) return false;
+        const std::size_t member = m_nodes.size();
+        if (!Value(depth)) return false;
+        m_nodes[member].name = name;
         Blanks();
-        if (m_at < m_line.size() && m_line[m_at] == ',') {
+        if (At(',')) {
             ++m_at;
             continue;
         }
-        if (m_at < m_line.size() && m_line[m_at] == '}') {
+        if (At('}')) {
             ++m_at;
             m_nodes[index].count = count;
             m_nodes[index].size = static_cast<std::uint32_t>(m_nodes.size() - index);
@@ -111,19 +107,19 @@ bool CJsonReader::Array(std::size_t index, int depth) {
     m_nodes[index].kind = JsonValue::Kind::kArray;
     ++m_at;
     Blanks();
-    if (m_at < m_line.size() && m_line[m_at] == ']') {
+    if (At(']')) {
         ++m_at;
         return true;
     }
     for (std::uint32_t count = 1;; ++count) {
         Blanks();
-        if (!Value({}, depth)) return false;
+        if (!Value(depth)) return false;
         Blanks();
-        if (m_at < m_line.size() && m_line[m_at] == ',') {
+        if (At(',')) {
             ++m_at;
             continue;
         }
-        if (m_at < m_line.size() && m_line[m_at] == ']') {
+        if (At(']')) {
             ++m_at;
             m_nodes[index].count = count;
             m_nodes[index].size = static_cast<std::uint32_t>(m_nodes.size() - index);
@@ -136,8 +132,8 @@ bool CJsonReader::Array(std::size_t index, int depth) {
 bool CJsonReader::Hex4(unsigned& code) {
     code = 0;
     for (int i = 0; i < 4; ++i, ++m_at) {
-        if (m_at >= m_line.size()) return Fail("four hex digits");
-        const char c = m_line[m_at];
+        if (m_at == m_end) return Fail("four hex digits");
+        const char c = *m_at;
         code <<= 4;
         if (Digit(c)) code |= static_cast<unsigned>(c - '0');
         else if (c >= 'a' && c <= 'f') code |= static_cast<unsigned>(c - 'a' + 10);
@@ -149,30 +145,30 @@ bool CJsonReader::Hex4(unsigned& code) {
 
 // Most texts hold no escape: they stay where they are in the line.
 bool CJsonReader::String(std::string_view& utf8) {
-    const std::size_t start = ++m_at;
-    const char* const line = m_line.data();
-    std::size_t at = start;
-    while (at < m_line.size()) {
-        const auto c = static_cast<unsigned char>(line[at]);
+    const char* const start = ++m_at;
+    const char* at = start;
+    while (at != m_end) {
+        const auto c = static_cast<unsigned char>(*at);
         if (c == '"' || c == '\\' || c < 0x20) break;
         ++at;
     }
     m_at = at;
-    if (at < m_line.size() && line[at] == '"') {
+    if (At('"')) {
         ++m_at;
-        utf8 = m_line.substr(start, at - start);
+        utf8 = std::string_view(start, static_cast<std::size_t>(at - start));
         return true;
     }
-    return Escapes(m_line.substr(start, at - start), utf8);
+    return Escapes(start, utf8);
 }
 
-// The rest of a text from the first escape (or the fault) on, written out after `plain`.
-bool CJsonReader::Escapes(std::string_view plain, std::string_view& utf8) {
+// The rest of a text from the first escape (or the fault) on, written out after what came
+// before it, from `plain` on.
+bool CJsonReader::Escapes(const char* plain, std::string_view& utf8) {
     const std::size_t from = m_unescaped.size();
-    m_unescaped += plain;
+    m_unescaped.append(plain, m_at);
     for (;;) {
-        if (m_at >= m_line.size()) return Fail("'\"' to end the text");
-        const char c = m_line[m_at];
+        if (m_at == m_end) return Fail("'\"' to end the text");
+        const char c = *m_at;
         if (c == '"') {
             ++m_at;
             utf8 = std::string_view(m_unescaped).substr(from);
@@ -184,8 +180,8 @@ bool CJsonReader::Escapes(std::string_view plain, std::string_view& utf8) {
             ++m_at;
             continue;
         }
-        if (++m_at >= m_line.size()) return Fail("an escape");
-        const char escape = m_line[m_at++];
+        if (++m_at == m_end) return Fail("an escape");
+        const char escape = *m_at++;
         switch (escape) {
         case '"': m_unescaped += '"'; break;
         case '\\': m_unescaped += '\\'; break;
@@ -200,7 +196,7 @@ bool CJsonReader::Escapes(std::string_view plain, std::string_view& utf8) {
             if (!Hex4(code)) return false;
             if (code >= 0xD800 && code < 0xDC00) {
                 unsigned low = 0;
-                if (m_line.substr(m_at, 2) != "\\u") return Fail("the second half of a surrogate pair");
+                if (m_end - m_at < 2 || m_at[0] != '\\' || m_at[1] != 'u') return Fail("the second half of a surrogate pair");
                 m_at += 2;
                 if (!Hex4(low)) return false;
                 if (low < 0xDC00 || low >= 0xE000) return Fail("the second half of a surrogate pair");
@@ -217,32 +213,35 @@ bool CJsonReader::Escapes(std::string_view plain, std::string_view& utf8) {
 }
 
 bool CJsonReader::Number(std::size_t index) {
-    const std::size_t start = m_at;
-    if (m_at < m_line.size() && m_line[m_at] == '-') ++m_at;
-    if (m_at >= m_line.size() || !Digit(m_line[m_at])) {
+    const char* const start = m_at;
+    const auto digits = [&] {
+        while (m_at != m_end && Digit(*m_at)) ++m_at;
+    };
+    if (At('-')) ++m_at;
+    if (m_at == m_end || !Digit(*m_at)) {
         m_at = start;
         return Fail("a value");
     }
-    if (m_line[m_at] == '0') ++m_at;
-    else while (m_at < m_line.size() && Digit(m_line[m_at])) ++m_at;
-    if (m_at < m_line.size() && m_line[m_at] == '.') {
+    if (*m_at == '0') ++m_at;
+    else digits();
+    if (At('.')) {
         ++m_at;
-        if (m_at >= m_line.size() || !Digit(m_line[m_at])) return Fail("a digit after '.'");
-        while (m_at < m_line.size() && Digit(m_line[m_at])) ++m_at;
+        if (m_at == m_end || !Digit(*m_at)) return Fail("a digit after '.'");
+        digits();
     }
-    if (m_at < m_line.size() && (m_line[m_at] == 'e' || m_line[m_at] == 'E')) {
+    if (At('e') || At('E')) {
         ++m_at;
-        if (m_at < m_line.size() && (m_line[m_at] == '+' || m_line[m_at] == '-')) ++m_at;
-        if (m_at >= m_line.size() || !Digit(m_line[m_at])) return Fail("a digit in the exponent");
-        while (m_at < m_line.size() && Digit(m_line[m_at])) ++m_at;
+        if (At('+') || At('-')) ++m_at;
+        if (m_at == m_end || !Digit(*m_at)) return Fail("a digit in the exponent");
+        digits();
     }
     m_nodes[index].kind = JsonValue::Kind::kNumber;
-    m_nodes[index].text = m_line.substr(start, m_at - start);
+    m_nodes[index].text = std::string_view(start, static_cast<std::size_t>(m_at - start));
     return true;
 }
 
 bool CJsonReader::Word(std::string_view word) {
-    if (m_line.substr(m_at, word.size()) != word) return Fail("a value");
+    if (static_cast<std::size_t>(m_end - m_at) < word.size() || std::string_view(m_at, word.size()) != word) return Fail("a value");
     m_at += word.size();
     return true;
 }

@@ -15,19 +15,24 @@ public:
     const JsonNode* Read(std::string_view line, std::string& error);
 
 private:
-    bool Value(std::string_view name, int depth);
+    // Each reads one value at the cursor into the array, with whatever it holds.
+    bool Value(int depth);
     bool Object(std::size_t index, int depth);
     bool Array(std::size_t index, int depth);
     bool String(std::string_view& utf8);
-    bool Escapes(std::string_view plain, std::string_view& utf8);
+    bool Escapes(const char* plain, std::string_view& utf8);
     bool Number(std::size_t index);
     bool Word(std::string_view word);
     bool Hex4(unsigned& code);
-    void Blanks();
+    void Blanks() {
+        while (m_at != m_end && (*m_at == ' ' || *m_at == '\t' || *m_at == '\r' || *m_at == '\n')) ++m_at;
+    }
+    bool At(char c) const { return m_at != m_end && *m_at == c; }
     bool Fail(const std::string& what);
 
-    std::string_view m_line;
-    std::size_t m_at = 0;
+    const char* m_begin = nullptr;   // the line
+    const char* m_at = nullptr;      // the cursor
+    const char* m_end = nullptr;
     std::string m_error;
     std::vector<JsonNode> m_nodes;
     // The texts that had escapes, written out: never longer than the line, and room for the

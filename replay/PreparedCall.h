@@ -9,7 +9,7 @@
 
 // One call rebuilt from a trace line, ready to be made: its arguments and records built in the
 // arena with everything they point to, and the buffers the library fills. Made once, called
-// once; valid as long as the arena.
+// once; valid until the arena is reset.
 class CPreparedCall {
 public:
     // False with `error` naming the field when the line's arguments cannot be rebuilt; nothing

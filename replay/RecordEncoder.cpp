@@ -60,21 +60,23 @@ bool CRecordEncoder::Integer(const JsonNode* value, const FieldPath& path, std::
 bool CRecordEncoder::Text(const JsonNode* value, const FieldPath& path, const char*& text) {
     if (!m_error.empty()) return false;
     if (!value) return Fail(path, "missing");
+    if (value->Is(JsonValue::Kind::kString)) {
+        // Never longer than the UTF-8, and a zero after it.
+        char* stored = m_arena.Open(value->text.size() + 1);
+        const Cp1250Conversion converted = Utf8ToCp1250(value->text, stored);
+        if (converted.outcome != Cp1250Conversion::Outcome::kDone) return Fail(path, Cp1250Refusal(converted));
+        stored[converted.length] = '\0';
+        m_arena.Keep(converted.length + 1);
+        text = stored;
+        return true;
+    }
     if (value->Is(JsonValue::Kind::kNull)) {
         text = nullptr;
         return true;
     }
     std::string why;
     if (NoteInstead(*value, why)) return Fail(path, why);
-    if (!value->Is(JsonValue::Kind::kString)) return Fail(path, std::string("expected a text, not ") + KindName(*value));
-    // Never longer than the UTF-8, and a zero after it.
-    char* stored = m_arena.Open(value->text.size() + 1);
-    std::size_t length = 0;
-    if (!Cp1250FromUtf8(value->text, stored, length, why)) return Fail(path, why);
-    stored[length] = '\0';
-    m_arena.Keep(length + 1);
-    text = stored;
-    return true;
+    return Fail(path, std::string("expected a text, not ") + KindName(*value));
 }
 
 void CRecordEncoder::Byte(std::string_view name, std::uint8_t& field) {

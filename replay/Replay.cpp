@@ -2,12 +2,9 @@
 
 #include <windows.h>
 
-#include <filesystem>
-#include <fstream>
-#include <memory>
-
 #include "ClockReadings.h"
 #include "Comparison.h"
+#include "LineDigest.h"
 #include "device/Utf8.h"
 #include "TraceLineReader.h"
 #include "device/DeviceFunctions.h"
@@ -45,35 +42,26 @@ int CReplay::Stop(const std::string& error) {
     return 2;
 }
 
-bool CReplay::ReadTrace(std::string& error) {
-    // Read in one piece: a trace of large records is megabytes.
-    std::ifstream file(std::filesystem::path(m_options.trace), std::ios::binary | std::ios::ate);
-    const std::streamoff size = file ? static_cast<std::streamoff>(file.tellg()) : -1;
-    const auto buffer = std::make_unique_for_overwrite<char[]>(size > 0 ? static_cast<std::size_t>(size) : 1);
-    if (size < 0 || !file.seekg(0) || !file.read(buffer.get(), size)) {
+bool CReplay::CheckTrace(std::string& error) {
+    CTraceFile file;
+    if (!file.Open(m_options.trace)) {
         error = "cannot read the trace " + ToUtf8(m_options.trace);
         return false;
     }
-    const std::string_view all(buffer.get(), static_cast<std::size_t>(size));
-    std::size_t start = all.substr(0, 3) == "\xEF\xBB\xBF" ? 3 : 0;   // a script saved with a byte-order mark
-    int number = 0;
-    while (start < all.size()) {
-        std::size_t end = all.find('\n', start);
-        if (end == std::string_view::npos) end = all.size();
-        std::string_view text = all.substr(start, end - start);
-        if (!text.empty() && text.back() == '\r') text.remove_suffix(1);
+    std::string_view text;
+    for (int number = 1; file.Next(text); ++number) {
         const JsonNode* arguments = nullptr;
-        Line line{CTraceLineReader::Read(text, ++number, m_json, arguments), {}};
-        if (line.call.kind != TraceCall::Kind::kNone) {
-            Prepare(line, *arguments);
-            m_lines.push_back(std::move(line));
-        }
-        start = end + 1;
+        Line line{CTraceLineReader::Read(text, number, m_json, arguments)};
+        if (line.call.kind == TraceCall::Kind::kNone) continue;
+        Check(line, *arguments);
+        if (line.call.kind == TraceCall::Kind::kCall) line.digest = LineDigest(text);
+        m_lines.push_back(std::move(line));
     }
     return true;
 }
 
-void CReplay::Prepare(Line& line, const JsonNode& arguments) {
+// Rebuilds the call once, to know that it can be made; what it built is not kept.
+void CReplay::Check(Line& line, const JsonNode& arguments) {
     TraceCall& call = line.call;
     if (call.kind != TraceCall::Kind::kCall) return;
     const auto skip = [&](std::string note) {
@@ -85,10 +73,25 @@ void CReplay::Prepare(Line& line, const JsonNode& arguments) {
     if (call.function == "ErrorMessage" && !m_options.withMessages)
         return skip("ErrorMessage opens a message box: replayed only with --with-messages");
     std::string error;
-    if (!CPreparedCall::Prepare(call.function, arguments, m_encoder, m_arena, line.prepared, error)) {
+    CPreparedCall prepared;
+    m_arena.Reset();
+    if (!CPreparedCall::Prepare(call.function, arguments, m_encoder, m_arena, prepared, error)) {
         call.kind = TraceCall::Kind::kBad;
         call.error = error;
     }
+}
+
+// Reads on to the line of `line` and rebuilds its call; false when the file no longer holds the
+// line that was checked (it changed since), so that only checked calls are ever made.
+bool CReplay::Rebuild(const Line& line, CTraceFile& file, int& number, CPreparedCall& prepared) {
+    std::string_view text;
+    while (number < line.call.line && file.Next(text)) ++number;
+    if (number != line.call.line || LineDigest(text) != line.digest) return false;
+    const JsonNode* arguments = nullptr;
+    std::string error;
+    m_arena.Reset();
+    return CTraceLineReader::Read(text, number, m_json, arguments).kind == TraceCall::Kind::kCall &&
+           CPreparedCall::Prepare(line.call.function, *arguments, m_encoder, m_arena, prepared, error);
 }
 
 // Waits until as much time has passed since the previous call as the trace recorded.
@@ -102,8 +105,7 @@ void CReplay::Pace(const TraceCall& call) {
     m_lastCallTicks = Ticks();
 }
 
-void CReplay::Replay(Line& line) {
-    const TraceCall& call = line.call;
+void CReplay::Replay(const TraceCall& call, const CPreparedCall& prepared) {
     std::vector<Divergence> divergences;
     if (!m_library.Has(call.function)) {
         m_report.Replayed(call, 0, {{"function", "\"exported\"", "\"missing from " + ToUtf8(m_library.Path()) + "\""}}, 0);
@@ -111,7 +113,7 @@ void CReplay::Replay(Line& line) {
     }
     Pace(call);
     const long long start = Ticks();
-    const int result = line.prepared.Invoke(m_library.Table());
+    const int result = prepared.Invoke(m_library.Table());
     const double us = Microseconds(Ticks() - start);
     m_libraryUs += us;
     if (call.result && *call.result != result)
@@ -120,7 +122,7 @@ void CReplay::Replay(Line& line) {
         const CComparison comparison([&](const std::string& path) {
             return !m_options.compareTimes && IsClockReading(call.function, path);
         });
-        comparison.Compare(*call.writtenBack, line.prepared.WrittenBack(), "", divergences);
+        comparison.Compare(*call.writtenBack, prepared.WrittenBack(), "", divergences);
     }
     m_report.Replayed(call, result, divergences, us);
 }
@@ -130,7 +132,7 @@ int CReplay::Run() {
     std::string error;
     if (!m_options.jsonl.empty() && !m_report.OpenJsonl(m_options.jsonl))
         return Stop("cannot write the results to " + ToUtf8(m_options.jsonl));
-    if (!ReadTrace(error)) return Stop(error);
+    if (!CheckTrace(error)) return Stop(error);
 
     bool bad = false;
     for (const Line& line : m_lines) bad = bad || line.call.kind == TraceCall::Kind::kBad;
@@ -146,12 +148,22 @@ int CReplay::Run() {
     const std::wstring library = m_options.library.empty() ? CReplayLibrary::Default() : m_options.library;
     if (!m_library.Load(library, error)) return Stop(error);
 
+    CTraceFile file;
+    if (!file.Open(m_options.trace)) return Stop("cannot read the trace " + ToUtf8(m_options.trace));
+    int number = 0;
     for (Line& line : m_lines) {
+        CPreparedCall prepared;
+        if (line.call.kind == TraceCall::Kind::kCall && !Rebuild(line, file, number, prepared)) {
+            line.call.kind = TraceCall::Kind::kBad;
+            line.call.error = "the trace changed while it was replayed: this line is no longer the one that was checked";
+            m_report.Refused(line.call);
+            break;
+        }
         switch (line.call.kind) {
         case TraceCall::Kind::kBad: m_report.Refused(line.call); break;
         // Calls left out by --only would drown the notes that matter.
         case TraceCall::Kind::kSkipped: m_report.Skipped(line.call, line.call.note, line.call.note == kNotAmongOnly); break;
-        case TraceCall::Kind::kCall: Replay(line); break;
+        case TraceCall::Kind::kCall: Replay(line.call, prepared); break;
         case TraceCall::Kind::kNone: break;
         }
         if (m_options.stopAtFirst && m_report.Diverged() > 0) {

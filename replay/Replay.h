@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -7,15 +8,17 @@
 #include "JsonReader.h"
 #include "PreparedCall.h"
 #include "RecordEncoder.h"
+#include "TraceFile.h"
 #include "ReplayLibrary.h"
 #include "ReplayOptions.h"
 #include "ReplayReport.h"
 #include "TraceCall.h"
 
-// Reads a whole trace, rebuilds every call it will make before it makes the first, then makes
-// them in order, comparing each with the recording. A bad line stops everything before the
-// first call unless --keep-going asks to replay the others. Each line is rebuilt as soon as it
-// is read, and only the rebuilt call and what the comparison needs are kept.
+// Reads a whole trace and rebuilds every call it will make before it makes the first, then
+// makes them in order, comparing each with the recording. A bad line stops everything before the
+// first call unless --keep-going asks to replay the others. The trace is read twice, line by
+// line: a rebuilt call of a large record is tens of kilobytes, and keeping all of them, or the
+// whole trace, costs more than reading and rebuilding each line again just before its call.
 class CReplay {
 public:
     CReplay(const ReplayOptions& options, std::FILE* console) : m_options(options), m_console(console), m_report(console) {}
@@ -26,12 +29,13 @@ public:
 private:
     struct Line {
         TraceCall call;
-        CPreparedCall prepared;
+        std::uint64_t digest = 0;   // of the text the call was checked from
     };
 
-    bool ReadTrace(std::string& error);
-    void Prepare(Line& line, const JsonNode& arguments);
-    void Replay(Line& line);
+    bool CheckTrace(std::string& error);
+    void Check(Line& line, const JsonNode& arguments);
+    bool Rebuild(const Line& line, CTraceFile& file, int& number, CPreparedCall& prepared);
+    void Replay(const TraceCall& call, const CPreparedCall& prepared);
     void Pace(const TraceCall& call);
     int Stop(const std::string& error);
 
@@ -39,7 +43,7 @@ private:
     std::FILE* m_console;
     CReplayReport m_report;
     CReplayLibrary m_library;
-    CArena m_arena;                    // what the prepared calls point at: it outlives them
+    CArena m_arena;                    // what the call being checked or made points at
     CJsonReader m_json;
     CRecordEncoder m_encoder{m_arena};
     std::vector<Line> m_lines;

@@ -1,16 +1,12 @@
 #include "TextCodec.h"
 
-#include "device/Utf8ToCp1250.h"
-
-bool Cp1250FromUtf8(std::string_view utf8, char* cp1250, std::size_t& length, std::string& error) {
-    const Cp1250Conversion converted = Utf8ToCp1250(utf8, cp1250);
-    switch (converted.outcome) {
-    case Cp1250Conversion::Outcome::kDone: length = converted.length; return true;
-    case Cp1250Conversion::Outcome::kZero: error = "holds a zero character, which would end the text there"; return false;
-    case Cp1250Conversion::Outcome::kNotUtf8: error = "is not valid UTF-8"; return false;
+std::string Cp1250Refusal(const Cp1250Conversion& conversion) {
+    switch (conversion.outcome) {
+    case Cp1250Conversion::Outcome::kZero: return "holds a zero character, which would end the text there";
+    case Cp1250Conversion::Outcome::kNotUtf8: return "is not valid UTF-8";
     case Cp1250Conversion::Outcome::kNoForm:
-        error = "holds \"" + std::string(converted.offending) + "\", which Windows-1250 cannot hold";
-        return false;
+        return "holds \"" + std::string(conversion.offending) + "\", which Windows-1250 cannot hold";
+    case Cp1250Conversion::Outcome::kDone: break;
     }
-    return false;
+    return {};
 }

@@ -61,12 +61,22 @@ std::size_t Decode(std::string_view utf8, std::size_t at, char32_t& code) {
 
 Cp1250Conversion Utf8ToCp1250(std::string_view utf8, char* out) {
     Cp1250Conversion result;
-    if (std::memchr(utf8.data(), 0, utf8.size()) != nullptr) {
+    // Most texts are plain ASCII without a zero: the same bytes in both.
+    std::size_t at = 0;
+    while (at < utf8.size() && static_cast<std::uint8_t>(utf8[at]) - 1u < 0x7Fu) {
+        out[at] = utf8[at];
+        ++at;
+    }
+    if (at == utf8.size()) {
+        result.length = at;
+        return result;
+    }
+    if (std::memchr(utf8.data() + at, 0, utf8.size() - at) != nullptr) {
         result.outcome = Cp1250Conversion::Outcome::kZero;
         return result;
     }
-    std::size_t written = 0;
-    for (std::size_t at = 0; at < utf8.size();) {
+    std::size_t written = at;
+    while (at < utf8.size()) {
         const char c = utf8[at];
         if (static_cast<std::uint8_t>(c) < 0x80) {
             out[written++] = c;

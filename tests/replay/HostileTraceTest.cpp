@@ -172,6 +172,29 @@ TEST_F(HostileTraceTest, BadCommandLinesAndMissingFilesAreBadInput) {
     EXPECT_NE(library.output.find("cannot load Q:\\no\\such\\library.dll"), std::string::npos) << library.output;
 }
 
+TEST_F(HostileTraceTest, LinesAreCountedAndReadWholeWhateverTheirLengthAndLineEnds) {
+    // A byte-order mark, "\r\n" line ends, a line far longer than the reader reads at once, a
+    // text with escapes, and a last line without a line end.
+    const std::string name(300000, 'x');
+    const std::string longLine = R"({"function":"LBTRSLN","arguments":{"params":{"lineNo":1,"discountKind":0,"name":")" + name +
+                                 R"(\u017Bubr \"1\"","quantity":"1","ptu":"A","price":"1","gross":"1","discountValue":"0"}},"result":0})";
+    const std::string start = "\xEF\xBB\xBF" + std::string(kGood) + "\r\n\r\n" + longLine + "\r\n";
+    const std::wstring path = folder + L"\\trace.jsonl";
+    for (const bool badEnd : {false, true}) {
+        WriteFile(path, start + (badEnd ? R"({"function":"LBTRSHDR","arguments":{}})" : kGood));
+        ::DeleteFileW(calls.c_str());
+        const ReplayRun run = RunReplay(L"\"" + path + L"\"", folder, calls);
+        if (badEnd) {
+            EXPECT_EQ(run.exitCode, 2u) << run.output;
+            EXPECT_NE(run.output.find("line 4  LBTRSHDR  refused: lineCount: missing"), std::string::npos) << run.output;
+            EXPECT_TRUE(Called().empty());
+        } else {
+            EXPECT_EQ(run.exitCode, 0u) << run.output;
+            EXPECT_EQ(Called(), (std::vector<std::string>{"LBTRSHDR", "LBTRSLN", "LBTRSHDR"})) << run.output;
+        }
+    }
+}
+
 TEST_F(HostileTraceTest, RecordedPaceWaitsBetweenCallsAsTheTraceDid) {
     // Two calls recorded 400 ms apart take at least that long; without the option they do not wait.
     const std::vector<std::string> lines{
