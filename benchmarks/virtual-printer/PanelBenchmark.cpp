@@ -22,6 +22,7 @@ namespace {
 using Clock = std::chrono::steady_clock;
 constexpr wchar_t kPanelClass[] = L"BrivantVirtualPrinterPanel";
 constexpr int kPanelRoll = 100;
+constexpr DWORD kSettleMs = 300;
 
 double MillisecondsSince(Clock::time_point start) {
     return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
@@ -32,11 +33,24 @@ double Percentile(std::vector<double> values, double share) {
     return values[std::min(values.size() - 1, static_cast<std::size_t>(share * static_cast<double>(values.size())))];
 }
 
+double Ms(const FILETIME& f) {
+    return static_cast<double>((static_cast<ULONGLONG>(f.dwHighDateTime) << 32) | f.dwLowDateTime) / 1e4;
+}
+
 double ProcessorMs() {
     FILETIME created, ended, kernel, user;
     ::GetProcessTimes(::GetCurrentProcess(), &created, &ended, &kernel, &user);
-    auto ms = [](const FILETIME& f) { return static_cast<double>((static_cast<ULONGLONG>(f.dwHighDateTime) << 32) | f.dwLowDateTime) / 1e4; };
-    return ms(kernel) + ms(user);
+    return Ms(kernel) + Ms(user);
+}
+
+// The processor time of the thread that runs `window`: what the panel itself takes.
+double WindowThreadMs(HWND window) {
+    const HANDLE thread = ::OpenThread(THREAD_QUERY_LIMITED_INFORMATION, FALSE, ::GetWindowThreadProcessId(window, nullptr));
+    if (!thread) return 0;
+    FILETIME created, ended, kernel, user;
+    ::GetThreadTimes(thread, &created, &ended, &kernel, &user);
+    ::CloseHandle(thread);
+    return Ms(kernel) + Ms(user);
 }
 
 class Bench {
@@ -72,8 +86,10 @@ public:
             m_failures += m_device.LBTRSLN(&m_line.record) != 0;
             m_failures += m_device.LBTRXEND1(&m_end.record) != 0;
         }
+        const double elapsed = MillisecondsSince(start) / count;
+        ::Sleep(kSettleMs);   // the panel takes the last lines and state within this; counted alike in both rounds
         m_processorMs += ProcessorMs() - processor;
-        return MillisecondsSince(start) / count;
+        return elapsed;
     }
     double TakeProcessorMs() { return std::exchange(m_processorMs, 0.0); }
 
@@ -126,20 +142,24 @@ int main(int argc, char** argv) {
     const int kRounds = argc > 3 ? std::atoi(argv[3]) : 5;
     constexpr int kSales = 60;
     std::vector<double> without, with;
-    double withoutProcessor = 0, withProcessor = 0;
+    double withoutProcessor = 0, withProcessor = 0, panelProcessor = 0;
     for (int round = 0; round < kRounds; ++round) {
         bench.Panel(false);
         without.push_back(bench.SalesMs(kSales));
         withoutProcessor += bench.TakeProcessorMs();
-        if (!bench.Panel(true)) {
+        const HWND panel = bench.Panel(true);
+        if (!panel) {
             std::printf("the panel did not show\n");
             return 1;
         }
+        const double panelBefore = WindowThreadMs(panel);
         with.push_back(bench.SalesMs(kSales));
         withProcessor += bench.TakeProcessorMs();
+        panelProcessor += WindowThreadMs(panel) - panelBefore;
     }
-    std::printf("processor time of the process per sale: %.3f ms without the panel, %.3f ms with it\n",
-                withoutProcessor / (kRounds * kSales), withProcessor / (kRounds * kSales));
+    std::printf("processor time of the process per sale: %.3f ms without the panel, %.3f ms with it, of which the "
+                "panel's thread %.3f ms\n",
+                withoutProcessor / (kRounds * kSales), withProcessor / (kRounds * kSales), panelProcessor / (kRounds * kSales));
     const double plain = Percentile(without, 0.5);
     const double shown = Percentile(with, 0.5);
     std::printf("sale (start, line, end), median of %d rounds of %d: %.3f ms without the panel, %.3f ms with it: %.2fx\n",
