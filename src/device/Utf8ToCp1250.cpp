@@ -59,18 +59,8 @@ std::size_t Decode(std::string_view utf8, std::size_t at, char32_t& code) {
 
 }  // namespace
 
-Cp1250Conversion Utf8ToCp1250(std::string_view utf8, char* out) {
+Cp1250Conversion Utf8ToCp1250From(std::string_view utf8, char* out, std::size_t at) {
     Cp1250Conversion result;
-    // Most texts are plain ASCII without a zero: the same bytes in both.
-    std::size_t at = 0;
-    while (at < utf8.size() && static_cast<std::uint8_t>(utf8[at]) - 1u < 0x7Fu) {
-        out[at] = utf8[at];
-        ++at;
-    }
-    if (at == utf8.size()) {
-        result.length = at;
-        return result;
-    }
     if (std::memchr(utf8.data() + at, 0, utf8.size() - at) != nullptr) {
         result.outcome = Cp1250Conversion::Outcome::kZero;
         return result;

@@ -16,6 +16,18 @@ struct Cp1250Conversion {
     std::string_view offending;
 };
 
+// The rest of a text from `at` on, where it is more than plain ASCII.
+Cp1250Conversion Utf8ToCp1250From(std::string_view utf8, char* out, std::size_t at);
+
 // Writes at most utf8.size() bytes to `out` and no terminating zero. A zero anywhere wins over
-// bad UTF-8, and bad UTF-8 anywhere over a character without a Windows-1250 form.
-Cp1250Conversion Utf8ToCp1250(std::string_view utf8, char* out);
+// bad UTF-8, and bad UTF-8 anywhere over a character without a Windows-1250 form. Inline for
+// the common case, plain ASCII without a zero (the same bytes in both): a record holds hundreds
+// of short texts.
+inline Cp1250Conversion Utf8ToCp1250(std::string_view utf8, char* out) {
+    for (std::size_t at = 0; at < utf8.size(); ++at) {
+        const auto c = static_cast<unsigned char>(utf8[at]);
+        if (c - 1u >= 0x7Fu) return Utf8ToCp1250From(utf8, out, at);
+        out[at] = static_cast<char>(c);
+    }
+    return {Cp1250Conversion::Outcome::kDone, utf8.size(), {}};
+}
