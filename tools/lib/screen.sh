@@ -14,11 +14,11 @@ run_program() {
     trap '[ -z "$RUN_PROGRAM_PID" ] || disown "$RUN_PROGRAM_PID" 2>/dev/null; stop_screen_server; stop_wine_session' EXIT
     trap 'set_screen_state stopped; echo; echo "Stopping BrivantDemo and its screen."; exit 130' INT
     trap 'exit 143' TERM
-    # The screen of its own has a window manager, for which the program's windows are managed: a
-    # prefix of its own keeps that from the tests' prefix, whose hidden windows would each wait
-    # for a window manager.
-    # (Exported as BRIVANT_WINEPREFIX too: the 32-bit launcher reads the tools' settings anew.)
-    if [ -z "${DISPLAY:-}" ]; then
+    # Wine hands the program's windows to the window manager of the screen of its own ("Managed"):
+    # a prefix of its own keeps that setting from the tests' prefix (where each hidden window would
+    # wait ~2 s for a window manager) and from runs on a display. Exported as BRIVANT_WINEPREFIX
+    # too: the 32-bit launcher reads the tools' settings anew.
+    if [ -z "${DISPLAY:-}" ] || [ -n "${BRIVANT_OWN_DISPLAY:-}" ]; then
         export BRIVANT_WINEPREFIX=${BRIVANT_WINEPREFIX:-$BUILD_ROOT/wineprefix-screen}
         export WINEPREFIX=$BRIVANT_WINEPREFIX
     fi

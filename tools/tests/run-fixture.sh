@@ -11,7 +11,7 @@ fail() { echo "FAILED: $*"; [ -f "$work/out" ] && sed 's/^/  run: /' "$work/out"
 
 cleanup() {
     set +e
-    [ -n "$run" ] && kill -KILL -- "-$run" 2>/dev/null
+    [ -n "$run" ] && { disown "$run"; kill -KILL -- "-$run"; } 2>/dev/null
     for pid in $(cat "$work/pids" 2>/dev/null); do kill -KILL "$pid" 2>/dev/null; done
     rm -rf "$work"
 }
