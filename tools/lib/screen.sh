@@ -13,7 +13,7 @@ run_program() {
     RUN_PROGRAM_PID=""
     trap '[ -z "$RUN_PROGRAM_PID" ] || disown "$RUN_PROGRAM_PID" 2>/dev/null; stop_screen_server; stop_wine_session' EXIT
     trap 'set_screen_state stopped; echo; echo "Stopping BrivantDemo and its screen."; exit 130' INT
-    trap 'exit 143' TERM
+    trap 'set_screen_state stopped; exit 143' TERM
     # Wine hands the program's windows to the window manager of the screen of its own ("Managed"):
     # a prefix of its own keeps that setting from the tests' prefix (where each hidden window would
     # wait ~2 s for a window manager) and from runs on a display. Exported as BRIVANT_WINEPREFIX
@@ -104,7 +104,7 @@ start_screen_server() {
     return 1
 }
 
-# What the page says when its connection closes: running, ended (the program) or stopped (Ctrl+C).
+# What the page says when its connection closes: running, ended (the program) or stopped (the run).
 set_screen_state() {
     [ -n "${SCREEN_DIR:-}" ] && echo "$1" >"$SCREEN_DIR/web/state"
     return 0
