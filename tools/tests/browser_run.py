@@ -7,7 +7,7 @@ refused without the run's password or with another; the start-up dialog drawn, n
 screen at 1:1 (the menu bar pixel for pixel as on the X screen); a command dialog opened through
 the menu by keys stays above the main window after a click on the main window, which is then drawn
 as the active one; the program closed in the page, and the page says it has ended. SHOT.png is the
-page with the dialog above the main window, to look at.
+page with the dialog above the main window, to look at (or the page when a check failed).
 """
 import collections
 import re
@@ -101,79 +101,90 @@ def check_refused(page, url):
         print(f"ok: refused ({query or 'no password'})")
 
 
+def check_one_to_one(page, url):
+    page.open(url)
+    page.wait_for(f"{STATUS}.hidden && {CANVAS} && {CANVAS}.width > 0", what="the screen in the page")
+    box = page.evaluate(f"(r => [r.x, r.y, r.width, r.height])({CANVAS}.getBoundingClientRect())"
+                        f".concat([{CANVAS}.width, {CANVAS}.height, devicePixelRatio])")
+    if box != [0, 0, WIDTH, HEIGHT, WIDTH, HEIGHT, 1]:
+        raise SystemExit(f"FAILED: the screen is not shown 1:1 in the page: {box}")
+
+
+def connect_through_start_up_dialog(page, display):
+    """The first start asks for the connection: its dialog is drawn in the page, and answered there."""
+    settings = wait_until(lambda: window(display, "Ustawienia"), "the start-up dialog")
+    shown = same_as_screen(page, display, settings, "the start-up dialog")
+    if len(set(shown.crop(*settings))) < 8:
+        raise SystemExit("FAILED: the start-up dialog is blank in the page")
+    print("ok: the start-up dialog is drawn")
+    # Zatwierdź has the focus: Tab, Tab to the port (COM1), Tab to the rate (2400, 4800, 9600).
+    for key in ("Tab", "Tab", "ArrowDown", "Tab", "ArrowDown", "ArrowDown", "ArrowDown", "Enter"):
+        page.key(key)
+    wait_until(lambda: not window(display, "Ustawienia"), "the start-up dialog to close")
+
+
+def check_menu_bar(page, display, main_window):
+    x, y, w, _ = main_window
+    menu_bar = (x + 4, y + 22, w - 8, 20)
+    shown = same_as_screen(page, display, menu_bar, "the menu bar")
+    if len(set(shown.crop(*menu_bar))) < 3:
+        raise SystemExit("FAILED: the menu bar has no text")
+    print("ok: the menu bar is shown at its native size")
+
+
+def check_dialog_stays_above(page, display, main_window, shot):
+    # Sprzedaż > Rozpoczęcie transakcji, by keys.
+    for key in ("F10", "ArrowRight", "ArrowRight", "ArrowRight", "ArrowDown", "Enter"):
+        page.key(key)
+    dialog = wait_until(lambda: window(display, "LBTRSHDR"), "the command dialog")
+    before = same_as_screen(page, display, dialog, "the command dialog")
+    dx, dy, dw, dh = dialog
+    mx, my, mw, mh = main_window
+    # A point of the main window's client area that the dialog leaves free.
+    page.click(*next((px, py) for px in range(mx + mw - 20, mx, -20) for py in range(my + mh - 20, my + 60, -20)
+                     if not (dx <= px < dx + dw and dy <= py < dy + dh)))
+
+    def dialog_stays():
+        after = page_image(page)
+        body = (dx + 4, dy + 24, dw - 8, dh - 28)
+        # The focus rectangle goes when the dialog is no longer active: a few pixels.
+        changed = differing(after.crop(*body), before.crop(*body))
+        main_active = caption_colour(after, main_window) == caption_colour(before, dialog)
+        return changed <= body[2] * body[3] // 50 and main_active and after
+    after = wait_until(dialog_stays, "the dialog to stay above the main window, the main window active",
+                       timeout=20)
+    if caption_colour(after, dialog) == caption_colour(before, dialog):
+        raise SystemExit("FAILED: the dialog is still drawn as the active window")
+    with open(shot, "wb") as out:
+        out.write(page.screenshot())
+    print("ok: the command dialog stays above the main window, which is drawn active")
+
+
+def close_in_page(page, main_window):
+    x, y, w, _ = main_window
+    # The main window's close box, at the right end of its caption.
+    page.click(x + w - 14, y + 12)
+    page.wait_for(f"{STATUS}.textContent.includes('BrivantDemo has ended')", timeout=60,
+                  what="the page to say that BrivantDemo has ended")
+    print("ok: the page says that BrivantDemo has ended")
+
+
 def main(url, display, shot):
     with Chromium(WIDTH, HEIGHT) as page:
         try:
-            check_page(page, url, display, shot)
+            check_refused(page, url)
+            check_one_to_one(page, url)
+            connect_through_start_up_dialog(page, display)
+            main_window = window(display, "BrivantDemo")
+            check_menu_bar(page, display, main_window)
+            check_dialog_stays_above(page, display, main_window, shot)
+            close_in_page(page, main_window)
         except SystemExit:
             # What the page showed when a check failed.
             with open(shot, "wb") as out:
                 out.write(page.screenshot())
             print(f"the page is in {shot}")
             raise
-
-
-def check_page(page, url, display, shot):
-        check_refused(page, url)
-
-        page.open(url)
-        page.wait_for(f"{STATUS}.hidden && {CANVAS} && {CANVAS}.width > 0", what="the screen in the page")
-        box = page.evaluate(f"(r => [r.x, r.y, r.width, r.height])({CANVAS}.getBoundingClientRect())"
-                            f".concat([{CANVAS}.width, {CANVAS}.height, devicePixelRatio])")
-        if box != [0, 0, WIDTH, HEIGHT, WIDTH, HEIGHT, 1]:
-            raise SystemExit(f"FAILED: the screen is not shown 1:1 in the page: {box}")
-
-        # The first start asks for the connection: its dialog is what the page shows there.
-        settings = wait_until(lambda: window(display, "Ustawienia"), "the start-up dialog")
-        shown = same_as_screen(page, display, settings, "the start-up dialog")
-        if len(set(shown.crop(*settings))) < 8:
-            raise SystemExit("FAILED: the start-up dialog is blank in the page")
-        print("ok: the start-up dialog is drawn")
-        # Zatwierdź has the focus: Tab, Tab to the port (COM1), Tab to the rate (2400, 4800, 9600).
-        for key in ("Tab", "Tab", "ArrowDown", "Tab", "ArrowDown", "ArrowDown", "ArrowDown", "Enter"):
-            page.key(key)
-        wait_until(lambda: not window(display, "Ustawienia"), "the start-up dialog to close")
-
-        main_window = window(display, "BrivantDemo")
-        x, y, w, _ = main_window
-        menu_bar = (x + 4, y + 22, w - 8, 20)
-        shown = same_as_screen(page, display, menu_bar, "the menu bar")
-        if len(set(shown.crop(*menu_bar))) < 3:
-            raise SystemExit("FAILED: the menu bar has no text")
-        print("ok: the menu bar is shown at its native size")
-
-        # Sprzedaż > Rozpoczęcie transakcji, by keys.
-        for key in ("F10", "ArrowRight", "ArrowRight", "ArrowRight", "ArrowDown", "Enter"):
-            page.key(key)
-        dialog = wait_until(lambda: window(display, "LBTRSHDR"), "the command dialog")
-        before = same_as_screen(page, display, dialog, "the command dialog")
-        dx, dy, dw, dh = dialog
-        # A point of the main window's client area that the dialog leaves free.
-        mx, my, mw, mh = main_window
-        free = next((px, py) for px in range(mx + mw - 20, mx, -20) for py in range(my + mh - 20, my + 60, -20)
-                    if not (dx <= px < dx + dw and dy <= py < dy + dh))
-        page.click(*free)
-
-        def dialog_stays():
-            after = page_image(page)
-            body = (dx + 4, dy + 24, dw - 8, dh - 28)
-            changed = differing(after.crop(*body), before.crop(*body))
-            # The caret stops blinking in the dialog that is no longer active: a few pixels.
-            return changed <= body[2] * body[3] // 50 and caption_colour(after, main_window) == \
-                caption_colour(before, dialog) and after
-        after = wait_until(dialog_stays, "the dialog to stay above the main window, the main window active",
-                           timeout=20)
-        if caption_colour(after, dialog) == caption_colour(before, dialog):
-            raise SystemExit("FAILED: the dialog is still drawn as the active window")
-        with open(shot, "wb") as out:
-            out.write(page.screenshot())
-        print("ok: the command dialog stays above the main window, which is drawn active")
-
-        # The main window's close box, at the right end of its caption.
-        page.click(mx + mw - 14, my + 12)
-        page.wait_for(f"{STATUS}.textContent.includes('BrivantDemo has ended')", timeout=60,
-                      what="the page to say that BrivantDemo has ended")
-        print("ok: the page says that BrivantDemo has ended")
 
 
 if __name__ == "__main__":
