@@ -32,11 +32,24 @@ double Percentile(std::vector<double> values, double share) {
     return values[std::min(values.size() - 1, static_cast<std::size_t>(share * static_cast<double>(values.size())))];
 }
 
+double Ms(const FILETIME& f) {
+    return static_cast<double>((static_cast<ULONGLONG>(f.dwHighDateTime) << 32) | f.dwLowDateTime) / 1e4;
+}
+
 double ProcessorMs() {
     FILETIME created, ended, kernel, user;
     ::GetProcessTimes(::GetCurrentProcess(), &created, &ended, &kernel, &user);
-    auto ms = [](const FILETIME& f) { return static_cast<double>((static_cast<ULONGLONG>(f.dwHighDateTime) << 32) | f.dwLowDateTime) / 1e4; };
-    return ms(kernel) + ms(user);
+    return Ms(kernel) + Ms(user);
+}
+
+// The processor time of the thread that runs `window`: what the panel itself takes.
+double WindowThreadMs(HWND window) {
+    const HANDLE thread = ::OpenThread(THREAD_QUERY_LIMITED_INFORMATION, FALSE, ::GetWindowThreadProcessId(window, nullptr));
+    if (!thread) return 0;
+    FILETIME created, ended, kernel, user;
+    ::GetThreadTimes(thread, &created, &ended, &kernel, &user);
+    ::CloseHandle(thread);
+    return Ms(kernel) + Ms(user);
 }
 
 class Bench {
@@ -126,20 +139,25 @@ int main(int argc, char** argv) {
     const int kRounds = argc > 3 ? std::atoi(argv[3]) : 5;
     constexpr int kSales = 60;
     std::vector<double> without, with;
-    double withoutProcessor = 0, withProcessor = 0;
+    double withoutProcessor = 0, withProcessor = 0, panelProcessor = 0;
     for (int round = 0; round < kRounds; ++round) {
         bench.Panel(false);
         without.push_back(bench.SalesMs(kSales));
         withoutProcessor += bench.TakeProcessorMs();
-        if (!bench.Panel(true)) {
+        const HWND panel = bench.Panel(true);
+        if (!panel) {
             std::printf("the panel did not show\n");
             return 1;
         }
+        const double panelBefore = WindowThreadMs(panel);
         with.push_back(bench.SalesMs(kSales));
         withProcessor += bench.TakeProcessorMs();
+        ::Sleep(100);   // the panel takes the last lines within its refresh step
+        panelProcessor += WindowThreadMs(panel) - panelBefore;
     }
-    std::printf("processor time of the process per sale: %.3f ms without the panel, %.3f ms with it\n",
-                withoutProcessor / (kRounds * kSales), withProcessor / (kRounds * kSales));
+    std::printf("processor time of the process per sale: %.3f ms without the panel, %.3f ms with it, of which the "
+                "panel's thread %.3f ms\n",
+                withoutProcessor / (kRounds * kSales), withProcessor / (kRounds * kSales), panelProcessor / (kRounds * kSales));
     const double plain = Percentile(without, 0.5);
     const double shown = Percentile(with, 0.5);
     std::printf("sale (start, line, end), median of %d rounds of %d: %.3f ms without the panel, %.3f ms with it: %.2fx\n",

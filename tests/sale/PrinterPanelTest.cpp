@@ -8,7 +8,20 @@ namespace {
 // The panel's controls (its ids are the virtual printer's; the program knows nothing of them).
 constexpr int kRoll = 100;
 constexpr int kPaperOut = 101;
+constexpr int kRollBar = 110;
 constexpr int kLastAnswer = 126;
+
+template <class Condition>
+bool WaitFor(Condition condition) {
+    for (int attempt = 0; attempt < 300; ++attempt) {
+        if (condition()) return true;
+        ::Sleep(10);
+    }
+    return false;
+}
+
+LRESULT Lines(HWND roll) { return ::SendMessageW(roll, LB_GETCOUNT, 0, 0); }
+LRESULT Top(HWND roll) { return ::SendMessageW(roll, LB_GETTOPINDEX, 0, 0); }
 
 std::wstring PanelText(HWND panel, int id) {
     wchar_t text[256] = L"";
@@ -68,4 +81,40 @@ TEST_F(PrinterPanelTest, ALinePrintedBySaleAppearsInTheRoll) {
     StartReceiptWithDefaultLine();
     ASSERT_EQ(Results("LBTRSLN"), std::vector<int>{0});
     EXPECT_TRUE(RollShows(panel, L"towar1"));
+}
+
+TEST_F(PrinterPanelTest, TheRollFollowsThePrintingUntilTheReaderScrollsBackAndItsBarFollowsTheRoll) {
+    const HWND panel = Panel();
+    ASSERT_NE(panel, nullptr);
+    const HWND roll = ::GetDlgItem(panel, kRoll);
+    const HWND bar = ::GetDlgItem(panel, kRollBar);
+    ASSERT_NE(bar, nullptr);
+    StartReceiptWithDefaultLine();
+    const HWND line = Open(IDM_TRANSACTION_LINE);
+    const auto print = [&](int count) {
+        const LRESULT before = Lines(roll);
+        for (int i = 0; i < count; ++i) Click(line, IDC_LBTRSLN_ADD);
+        return WaitFor([&] { return Lines(roll) >= before + count; });
+    };
+    const auto barAtTop = [&] { return WaitFor([&] { return ::GetScrollPos(bar, SB_CTL) == Top(roll); }); };
+
+    // More than a page: the newest line stays in sight.
+    ASSERT_TRUE(print(60));
+    EXPECT_GT(Top(roll), 0);
+    EXPECT_TRUE(barAtTop());
+
+    // Scrolled back by the bar, the roll stays where the reader put it while printing goes on.
+    ::SendMessageW(panel, WM_VSCROLL, SB_TOP, reinterpret_cast<LPARAM>(bar));
+    EXPECT_EQ(Top(roll), 0);
+    ASSERT_TRUE(print(5));
+    EXPECT_EQ(Top(roll), 0);
+    EXPECT_EQ(::GetScrollPos(bar, SB_CTL), 0);
+
+    // Back at the bottom, it follows again.
+    ::SendMessageW(panel, WM_VSCROLL, SB_BOTTOM, reinterpret_cast<LPARAM>(bar));
+    const LRESULT bottom = Top(roll);
+    EXPECT_GT(bottom, 0);
+    ASSERT_TRUE(print(5));
+    EXPECT_GT(Top(roll), bottom);
+    EXPECT_TRUE(barAtTop());
 }

@@ -94,7 +94,10 @@ void VirtualPrinterFixture::TearDown() {
 
 HWND VirtualPrinterFixture::Panel() {
     for (int i = 0; i < 500; ++i) {
-        if (HWND panel = ::FindWindowW(kPanelClass, nullptr)) return panel;
+        // Found while its thread still builds its controls; ready once shown and answering.
+        const HWND panel = ::FindWindowW(kPanelClass, nullptr);
+        if (panel && ::IsWindowVisible(panel) && ::SendMessageTimeoutW(panel, WM_NULL, 0, 0, SMTO_NORMAL, 2000, nullptr))
+            return panel;
         PumpMessages(app);
         ::Sleep(10);
     }

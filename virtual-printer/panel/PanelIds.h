@@ -13,6 +13,7 @@ enum Control : int {
     kClockTime = 107,
     kClockSet = 108,
     kClockReset = 109,
+    kRollBar = 110,
     kClock = 120,
     kOpenDay = 121,
     kReceipt = 122,

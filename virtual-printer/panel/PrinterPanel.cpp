@@ -19,7 +19,6 @@ constexpr UINT_PTR kRefreshTimer = 2;
 // so that it costs the printer little and a line still shows well within a tenth of a second.
 constexpr DWORD kRefreshMs = 30;
 constexpr int kRollColumns = 40;
-constexpr LRESULT kMostRollLines = 5000;   // older lines leave the panel (Wydruk.txt keeps them)
 std::atomic<bool> s_shown{false};
 
 HMODULE ThisModule() {
@@ -207,9 +206,8 @@ LRESULT CPrinterPanel::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
 
             const int height = y + gap;
             Add(WC_BUTTONW, L"Wydruk", BS_GROUPBOX, -1, at(gap, gap, rollWidth + 2 * gap, height - 2 * gap));
-            Add(WC_LISTBOXW, L"", LBS_NOINTEGRALHEIGHT | LBS_NOSEL | WS_VSCROLL, panel::kRoll,
-                at(2 * gap, gap + line + 6, rollWidth, height - 3 * gap - line - 6), true);
-            m_rollLinesShown = (height - 3 * gap - line - 6) / std::max<int>(1, fixed.tmHeight);
+            m_roll.Create(m_hwnd, panel::kRoll, panel::kRollBar, at(2 * gap, gap + line + 6, rollWidth, height - 3 * gap - line - 6),
+                          static_cast<HFONT>(m_fixed.get()), fixed.tmHeight);
 
             RECT frame{0, 0, right + columnWidth + gap, height};
             ::AdjustWindowRectEx(&frame, static_cast<DWORD>(::GetWindowLongW(m_hwnd, GWL_STYLE)), FALSE, 0);
@@ -250,6 +248,17 @@ LRESULT CPrinterPanel::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
                 ShowClock();
             }
             return 0;
+        case WM_VSCROLL:
+            m_roll.Scroll(wParam);
+            return 0;
+        case WM_PAINT: {
+            PAINTSTRUCT paint;
+            const HDC dc = ::BeginPaint(m_hwnd, &paint);
+            RECT frame = m_roll.Frame();
+            ::DrawEdge(dc, &frame, EDGE_SUNKEN, BF_RECT);
+            ::EndPaint(m_hwnd, &paint);
+            return 0;
+        }
         case WM_COMMAND:
             if (HIWORD(wParam) == BN_CLICKED) Command(LOWORD(wParam));
             return 0;
@@ -269,25 +278,11 @@ LRESULT CPrinterPanel::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
 
 void CPrinterPanel::TakeFeed() {
     m_lastRefresh = ::GetTickCount();
-    AddLines(m_feed.TakeLines());
+    m_roll.Add(m_feed.TakeLines());
     if (m_feed.TakeState(m_state)) {
         m_checked.clear();
         ShowState();
     }
-}
-
-void CPrinterPanel::AddLines(const std::vector<std::wstring>& lines) {
-    if (lines.empty()) return;
-    HWND roll = ::GetDlgItem(m_hwnd, panel::kRoll);
-    const LRESULT before = ::SendMessageW(roll, LB_GETCOUNT, 0, 0);
-    // Scrolled along with the printing, unless the reader scrolled back to look at something.
-    const bool following = ::SendMessageW(roll, LB_GETTOPINDEX, 0, 0) + m_rollLinesShown >= before;
-    ::SendMessageW(roll, WM_SETREDRAW, FALSE, 0);
-    for (const std::wstring& line : lines) ::SendMessageW(roll, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(line.c_str()));
-    while (::SendMessageW(roll, LB_GETCOUNT, 0, 0) > kMostRollLines) ::SendMessageW(roll, LB_DELETESTRING, 0, 0);
-    if (following) ::SendMessageW(roll, LB_SETTOPINDEX, static_cast<WPARAM>(::SendMessageW(roll, LB_GETCOUNT, 0, 0) - 1), 0);
-    ::SendMessageW(roll, WM_SETREDRAW, TRUE, 0);
-    ::InvalidateRect(roll, nullptr, TRUE);
 }
 
 void CPrinterPanel::ShowState() {

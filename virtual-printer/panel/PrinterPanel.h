@@ -6,6 +6,7 @@
 #include "PanelFeed.h"
 #include "framework/UniqueHandle.h"
 #include "PanelState.h"
+#include "RollView.h"
 
 // The printer's panel: a window of its own thread that shows the roll as it prints, the
 // printer's state, and the switches of the ini. A switch is written to the ini, and the printer
@@ -28,7 +29,6 @@ private:
     void TakeFeed();
     void ShowState();
     void ShowClock();
-    void AddLines(const std::vector<std::wstring>& lines);
     void Command(int id);
     void Write(const wchar_t* section, const wchar_t* key, const std::wstring& value);
 
@@ -36,7 +36,7 @@ private:
     HWND m_hwnd = nullptr;
     fw::CGdiObject m_font;    // the dialogs' font
     fw::CGdiObject m_fixed;   // the roll's: fixed pitch, so that 40 columns stand as on paper
-    int m_rollLinesShown = 0;
+    CRollView m_roll;
     DWORD m_lastRefresh = 0;   // when the feed was last taken
     PanelState m_state;
     std::vector<std::wstring> m_checked;   // the panel's own check of the ini after it wrote it

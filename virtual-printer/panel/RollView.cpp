@@ -1,0 +1,105 @@
+#include "panel/RollView.h"
+
+#include <commctrl.h>
+
+#include <algorithm>
+
+namespace {
+
+constexpr LRESULT kMostLines = 5000;   // older lines leave the panel (Wydruk.txt keeps them)
+constexpr LRESULT kTrimStep = 500;     // taken off at once: each line taken off the top moves all the others
+constexpr DWORD kBarStepMs = 500;      // the bar follows printing at most this often
+constexpr UINT_PTR kBarTimer = 0xB0;   // on the list, beside the list's own timers
+constexpr UINT_PTR kSubclassId = 1;
+
+}  // namespace
+
+void CRollView::Create(HWND parent, int listId, int barId, RECT frame, HFONT font, int lineHeight) {
+    m_frame = frame;
+    const int edge = ::GetSystemMetrics(SM_CXEDGE);
+    const int barWidth = ::GetSystemMetrics(SM_CXVSCROLL);
+    const RECT inside{frame.left + edge, frame.top + edge, frame.right - edge, frame.bottom - edge};
+    const HINSTANCE instance = reinterpret_cast<HINSTANCE>(::GetWindowLongPtrW(parent, GWLP_HINSTANCE));
+    m_list = ::CreateWindowExW(0, WC_LISTBOXW, L"", WS_CHILD | WS_VISIBLE | LBS_NOINTEGRALHEIGHT | LBS_NOSEL, inside.left,
+                               inside.top, inside.right - inside.left - barWidth, inside.bottom - inside.top, parent,
+                               reinterpret_cast<HMENU>(static_cast<INT_PTR>(listId)), instance, nullptr);
+    m_bar = ::CreateWindowExW(0, WC_SCROLLBARW, L"", WS_CHILD | WS_VISIBLE | SBS_VERT, inside.right - barWidth, inside.top,
+                              barWidth, inside.bottom - inside.top, parent, reinterpret_cast<HMENU>(static_cast<INT_PTR>(barId)),
+                              instance, nullptr);
+    ::SendMessageW(m_list, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
+    m_linesShown = std::max<int>(1, static_cast<int>(inside.bottom - inside.top) / std::max(1, lineHeight));
+    ::SetWindowSubclass(m_list, &CRollView::ListProcedure, kSubclassId, reinterpret_cast<DWORD_PTR>(this));
+    ShowPosition();
+}
+
+LRESULT CRollView::Count() const { return ::SendMessageW(m_list, LB_GETCOUNT, 0, 0); }
+LRESULT CRollView::Top() const { return ::SendMessageW(m_list, LB_GETTOPINDEX, 0, 0); }
+
+void CRollView::Add(const std::vector<std::wstring>& lines) {
+    if (lines.empty()) return;
+    // Scrolled along with the printing, unless the reader scrolled back to look at something.
+    const bool following = Top() + m_linesShown >= Count();
+    // One redraw for the whole batch: a list redraws and scrolls itself at every line it takes.
+    ::SendMessageW(m_list, WM_SETREDRAW, FALSE, 0);
+    for (const std::wstring& line : lines) ::SendMessageW(m_list, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(line.c_str()));
+    if (Count() > kMostLines + kTrimStep)
+        while (Count() > kMostLines) ::SendMessageW(m_list, LB_DELETESTRING, 0, 0);
+    if (following) ::SendMessageW(m_list, LB_SETTOPINDEX, static_cast<WPARAM>(Count() - 1), 0);
+    ::SendMessageW(m_list, WM_SETREDRAW, TRUE, 0);
+    ::InvalidateRect(m_list, nullptr, TRUE);
+    ShowPositionSoon();
+}
+
+void CRollView::Scroll(WPARAM request) {
+    SCROLLINFO info{};
+    info.cbSize = sizeof(info);
+    info.fMask = SIF_ALL;
+    ::GetScrollInfo(m_bar, SB_CTL, &info);
+    LRESULT top = Top();
+    switch (LOWORD(request)) {
+        case SB_LINEUP: top -= 1; break;
+        case SB_LINEDOWN: top += 1; break;
+        case SB_PAGEUP: top -= m_linesShown; break;
+        case SB_PAGEDOWN: top += m_linesShown; break;
+        case SB_THUMBTRACK:
+        case SB_THUMBPOSITION: top = info.nTrackPos; break;
+        case SB_TOP: top = 0; break;
+        case SB_BOTTOM: top = Count(); break;
+        default: return;
+    }
+    ::SendMessageW(m_list, LB_SETTOPINDEX, static_cast<WPARAM>(std::clamp<LRESULT>(top, 0, std::max<LRESULT>(0, Count() - 1))), 0);
+    ShowPosition();
+}
+
+void CRollView::ShowPositionSoon() {
+    const DWORD since = ::GetTickCount() - m_lastShown;
+    if (since >= kBarStepMs) return ShowPosition();
+    if (!m_showPending) m_showPending = ::SetTimer(m_list, kBarTimer, kBarStepMs - since, nullptr) != 0;
+}
+
+void CRollView::ShowPosition() {
+    if (m_showPending) ::KillTimer(m_list, kBarTimer);
+    m_showPending = false;
+    m_lastShown = ::GetTickCount();
+    const LRESULT count = Count();
+    SCROLLINFO info{};
+    info.cbSize = sizeof(info);
+    info.fMask = SIF_RANGE | SIF_PAGE | SIF_POS | SIF_DISABLENOSCROLL;
+    info.nMax = static_cast<int>(std::max<LRESULT>(0, count - 1));
+    info.nPage = static_cast<UINT>(m_linesShown);
+    info.nPos = static_cast<int>(Top());
+    ::SetScrollInfo(m_bar, SB_CTL, &info, TRUE);
+}
+
+LRESULT CALLBACK CRollView::ListProcedure(HWND list, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR, DWORD_PTR self) {
+    auto* view = reinterpret_cast<CRollView*>(self);
+    if (message == WM_TIMER && wParam == kBarTimer) {
+        view->ShowPosition();
+        return 0;
+    }
+    if (message == WM_NCDESTROY) ::RemoveWindowSubclass(list, &CRollView::ListProcedure, kSubclassId);
+    const LRESULT result = ::DefSubclassProc(list, message, wParam, lParam);
+    // The wheel and the keys move the list itself: the bar follows.
+    if (message == WM_MOUSEWHEEL || message == WM_KEYDOWN) view->ShowPosition();
+    return result;
+}
