@@ -12,6 +12,6 @@ shot=${3:-$work/page.png}
 start_run ""
 record_processes
 read_run_address
-python3 "$here/browser_run.py" "$url" "$display" "$shot" || fail "in the browser"
+python3 -B "$here/browser_run.py" "$url" "$display" "$shot" || fail "in the browser"
 check_all_stopped program-closed-in-the-page 0 "BrivantDemo has ended; its screen is closed."
 echo "ok: the run says that BrivantDemo has ended, and has stopped"
