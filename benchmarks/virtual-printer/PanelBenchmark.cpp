@@ -22,6 +22,7 @@ namespace {
 using Clock = std::chrono::steady_clock;
 constexpr wchar_t kPanelClass[] = L"BrivantVirtualPrinterPanel";
 constexpr int kPanelRoll = 100;
+constexpr DWORD kSettleMs = 300;
 
 double MillisecondsSince(Clock::time_point start) {
     return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
@@ -85,8 +86,10 @@ public:
             m_failures += m_device.LBTRSLN(&m_line.record) != 0;
             m_failures += m_device.LBTRXEND1(&m_end.record) != 0;
         }
+        const double elapsed = MillisecondsSince(start) / count;
+        ::Sleep(kSettleMs);   // the panel takes the last lines and state within this; counted alike in both rounds
         m_processorMs += ProcessorMs() - processor;
-        return MillisecondsSince(start) / count;
+        return elapsed;
     }
     double TakeProcessorMs() { return std::exchange(m_processorMs, 0.0); }
 
@@ -152,7 +155,6 @@ int main(int argc, char** argv) {
         const double panelBefore = WindowThreadMs(panel);
         with.push_back(bench.SalesMs(kSales));
         withProcessor += bench.TakeProcessorMs();
-        ::Sleep(100);   // the panel takes the last lines within its refresh step
         panelProcessor += WindowThreadMs(panel) - panelBefore;
     }
     std::printf("processor time of the process per sale: %.3f ms without the panel, %.3f ms with it, of which the "

@@ -27,6 +27,33 @@ LRESULT CALLBACK ColumnScalingProc(HWND hwnd, UINT message, WPARAM wParam, LPARA
     if (message == WM_NCDESTROY) ::RemoveWindowSubclass(hwnd, &ColumnScalingProc, id);
     return ::DefSubclassProc(hwnd, message, wParam, lParam);
 }
+
+// Draws the column headings, which the header sends to its list view. The header's own drawing
+// clips a heading at its measured width, and Wine's stand-in for "MS Sans Serif" draws "a" one
+// pixel past that width, so "Kwota" and "Nazwa" lost their last pixel.
+LRESULT CALLBACK HeadingDrawProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR id, DWORD_PTR) {
+    if (message == WM_DRAWITEM && reinterpret_cast<const DRAWITEMSTRUCT*>(lParam)->CtlType == ODT_HEADER) {
+        const DRAWITEMSTRUCT& draw = *reinterpret_cast<const DRAWITEMSTRUCT*>(lParam);
+        wchar_t text[128] = L"";
+        HDITEMW item{};
+        item.mask = HDI_TEXT | HDI_FORMAT;
+        item.pszText = text;
+        item.cchTextMax = 128;
+        ::SendMessageW(draw.hwndItem, HDM_GETITEMW, draw.itemID, reinterpret_cast<LPARAM>(&item));
+        RECT place = draw.rcItem;
+        const int margin = ::MulDiv(6, static_cast<int>(WindowDpi(draw.hwndItem)), 96);   // the header's own
+        ::InflateRect(&place, -margin, 0);
+        if (draw.itemState & ODS_SELECTED) ::OffsetRect(&place, 1, 1);   // pressed, as the header moves it
+        const UINT align = (item.fmt & HDF_JUSTIFYMASK) == HDF_RIGHT ? DT_RIGHT
+                           : (item.fmt & HDF_JUSTIFYMASK) == HDF_CENTER ? DT_CENTER : DT_LEFT;
+        ::SetBkMode(draw.hDC, TRANSPARENT);
+        ::SetTextColor(draw.hDC, ::GetSysColor(COLOR_BTNTEXT));
+        ::DrawTextW(draw.hDC, text, -1, &place, align | DT_SINGLELINE | DT_VCENTER | DT_END_ELLIPSIS | DT_NOPREFIX | DT_NOCLIP);
+        return TRUE;
+    }
+    if (message == WM_NCDESTROY) ::RemoveWindowSubclass(hwnd, &HeadingDrawProc, id);
+    return ::DefSubclassProc(hwnd, message, wParam, lParam);
+}
 }  // namespace
 
 int CListView::InsertColumn(int index, const std::wstring& heading, int format, int width) const {
@@ -45,6 +72,16 @@ void CListView::InsertColumns(std::span<const Column> columns) const {
         InsertColumn(static_cast<int>(index), column.heading, LVCFMT_RIGHT, StringWidth(column.widthTemplate));
     }
     ::SetWindowSubclass(Hwnd(), &ColumnScalingProc, 0, WindowDpi(Hwnd()));
+    // The headings keep their texts and formats; only their drawing is the list's own.
+    const HWND header = reinterpret_cast<HWND>(Send(LVM_GETHEADER));
+    for (int index = 0; index < static_cast<int>(columns.size()); ++index) {
+        HDITEMW item{};
+        item.mask = HDI_FORMAT;
+        ::SendMessageW(header, HDM_GETITEMW, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(&item));
+        item.fmt |= HDF_OWNERDRAW;
+        ::SendMessageW(header, HDM_SETITEMW, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(&item));
+    }
+    ::SetWindowSubclass(Hwnd(), &HeadingDrawProc, 0, 0);
 }
 
 int CListView::InsertItem(int index, const std::wstring& text) const {

@@ -15,9 +15,12 @@ namespace {
 
 constexpr UINT_PTR kClockTimer = 1;
 constexpr UINT_PTR kRefreshTimer = 2;
+constexpr UINT_PTR kStateTimer = 3;
 // A fast printer posts faster than anyone reads: the panel takes what came at most this often,
 // so that it costs the printer little and a line still shows well within a tenth of a second.
 constexpr DWORD kRefreshMs = 30;
+// The state is read at a glance: a few times a second is enough, and a busy printer changes it at every call.
+constexpr DWORD kStateStepMs = 200;
 constexpr int kRollColumns = 40;
 std::atomic<bool> s_shown{false};
 
@@ -244,6 +247,10 @@ LRESULT CPrinterPanel::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
             if (wParam == kRefreshTimer) {
                 ::KillTimer(m_hwnd, kRefreshTimer);
                 TakeFeed();
+            } else if (wParam == kStateTimer) {
+                ::KillTimer(m_hwnd, kStateTimer);
+                m_statePending = false;
+                TakeState();
             } else {
                 ShowClock();
             }
@@ -279,6 +286,13 @@ LRESULT CPrinterPanel::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
 void CPrinterPanel::TakeFeed() {
     m_lastRefresh = ::GetTickCount();
     m_roll.Add(m_feed.TakeLines());
+    const DWORD since = m_lastRefresh - m_lastState;
+    if (since >= kStateStepMs) TakeState();
+    else if (!m_statePending) m_statePending = ::SetTimer(m_hwnd, kStateTimer, kStateStepMs - since, nullptr) != 0;
+}
+
+void CPrinterPanel::TakeState() {
+    m_lastState = ::GetTickCount();
     if (m_feed.TakeState(m_state)) {
         m_checked.clear();
         ShowState();

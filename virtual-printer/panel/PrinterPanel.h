@@ -27,6 +27,7 @@ private:
     void Create();
     HWND Add(const wchar_t* kind, const wchar_t* text, DWORD style, int id, RECT at, bool fixed = false);
     void TakeFeed();
+    void TakeState();
     void ShowState();
     void ShowClock();
     void Command(int id);
@@ -38,6 +39,8 @@ private:
     fw::CGdiObject m_fixed;   // the roll's: fixed pitch, so that 40 columns stand as on paper
     CRollView m_roll;
     DWORD m_lastRefresh = 0;   // when the feed was last taken
+    DWORD m_lastState = 0;     // when the state was last taken
+    bool m_statePending = false;
     PanelState m_state;
     std::vector<std::wstring> m_checked;   // the panel's own check of the ini after it wrote it
 };
