@@ -12,21 +12,51 @@ run_program() {
     # The stop ends the program with everything of Wine; the shell is not to report that as a kill.
     RUN_PROGRAM_PID=""
     trap '[ -z "$RUN_PROGRAM_PID" ] || disown "$RUN_PROGRAM_PID" 2>/dev/null; stop_screen_server; stop_wine_session' EXIT
-    trap 'echo; echo "Stopping BrivantDemo and its screen."; exit 130' INT
-    trap 'exit 143' TERM
+    trap 'set_screen_state stopped; echo; echo "Stopping BrivantDemo and its screen."; exit 130' INT
+    trap 'set_screen_state stopped; exit 143' TERM
+    # Wine hands the program's windows to the window manager of the screen of its own ("Managed"):
+    # a prefix of its own keeps that setting from the tests' prefix (where each hidden window would
+    # wait ~2 s for a window manager) and from runs on a display. Exported as BRIVANT_WINEPREFIX
+    # too: the 32-bit launcher reads the tools' settings anew.
+    if [ -z "${DISPLAY:-}" ] || [ -n "${BRIVANT_OWN_DISPLAY:-}" ]; then
+        export BRIVANT_WINEPREFIX=${BRIVANT_WINEPREFIX:-$BUILD_ROOT/wineprefix-screen}
+        export WINEPREFIX=$BRIVANT_WINEPREFIX
+    fi
     BRIVANT_SCREEN=$RUN_SCREEN start_wine_session
     if [ -z "$SESSION_XVFB_PID" ]; then
         (cd "$folder" && "$launcher" BrivantDemo.exe)
         return 0
     fi
     start_screen_server
+    start_window_manager
     (cd "$folder" && exec "$launcher" BrivantDemo.exe) &
     RUN_PROGRAM_PID=$!
     if wait_for_window BrivantDemo "$RUN_PROGRAM_PID"; then print_screen_address; fi
     # A plain wait returns at once when a signal arrives, so Ctrl+C is not held up by the program.
     wait "$RUN_PROGRAM_PID" 2>/dev/null || true
     RUN_PROGRAM_PID=""
+    set_screen_state ended
     echo "BrivantDemo has ended; its screen is closed."
+}
+
+# Openbox on $DISPLAY, for the program's windows alone (Wine's X11 driver: Managed for BrivantDemo.exe).
+# Without a window manager Wine leaves the stacking to X, which raises any window that is clicked,
+# an owner above its own dialogs. Openbox keeps a window's dialogs (transients, for X) above it and
+# gives the focus to the clicked window, which Wine then draws as the active one. Wine's own desktop
+# window does not do it: its X11 driver restacks a window only when it becomes the topmost one.
+start_window_manager() {
+    wine reg add 'HKCU\Software\Wine\AppDefaults\BrivantDemo.exe\X11 Driver' /v Managed /t REG_SZ /d Y /f \
+        </dev/null >/dev/null 2>&1
+    setsid openbox --sm-disable </dev/null >"$SCREEN_DIR/openbox.log" 2>&1 &
+    SCREEN_WM_PID=$!
+    # Openbox names itself on the root window once it manages the screen.
+    for _ in $(seq 100); do
+        xprop -display "$DISPLAY" -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && return 0
+        kill -0 "$SCREEN_WM_PID" 2>/dev/null || break
+        sleep 0.1
+    done
+    cat "$SCREEN_DIR/openbox.log" >&2
+    echo "openbox did not start; the program's windows are stacked as X does" >&2
 }
 
 # Serves $DISPLAY on 127.0.0.1: x11vnc for VNC viewers, websockify with noVNC for browsers.
@@ -50,10 +80,16 @@ start_screen_server() {
         sleep 0.1
     done
     [ -n "$SCREEN_VNC_PORT" ] || { cat "$SCREEN_DIR/x11vnc.log" >&2; echo "x11vnc did not start" >&2; return 1; }
+    # The page of the run (tools/lib/screen-page.html) beside noVNC's files, and the run's state,
+    # which the page reads when its connection closes.
+    mkdir "$SCREEN_DIR/web"
+    ln -s "$NOVNC_ROOT"/* "$SCREEN_DIR/web/"
+    ln -s "$REPO_ROOT/tools/lib/screen-page.html" "$SCREEN_DIR/web/screen.html"
+    set_screen_state running
     # websockify gives no word when its port is taken: try the next one until one stays up.
     for SCREEN_WEB_PORT in $(seq 6080 6180); do
         port_in_use "$SCREEN_WEB_PORT" && continue
-        setsid websockify --web "$NOVNC_ROOT" "127.0.0.1:$SCREEN_WEB_PORT" "127.0.0.1:$SCREEN_VNC_PORT" \
+        setsid websockify --web "$SCREEN_DIR/web" "127.0.0.1:$SCREEN_WEB_PORT" "127.0.0.1:$SCREEN_VNC_PORT" \
             </dev/null >"$SCREEN_DIR/websockify.log" 2>&1 &
         SCREEN_WEB_PID=$!
         for _ in $(seq 50); do
@@ -68,10 +104,19 @@ start_screen_server() {
     return 1
 }
 
+# What the page says when its connection closes: running, ended (the program) or stopped (the run).
+set_screen_state() {
+    [ -n "${SCREEN_DIR:-}" ] && echo "$1" >"$SCREEN_DIR/web/state"
+    return 0
+}
+
 stop_screen_server() {
-    stop_process_group "${SCREEN_WEB_PID:-}"
+    stop_process_group "${SCREEN_WM_PID:-}"
     stop_process_group "${SCREEN_VNC_PID:-}"
-    SCREEN_WEB_PID="" SCREEN_VNC_PID=""
+    # An open page asks the web server for the state once its screen has closed: a moment for that.
+    [ -n "${SCREEN_WEB_PID:-}" ] && grep -q 'connecting to' "$SCREEN_DIR/websockify.log" 2>/dev/null && sleep 1
+    stop_process_group "${SCREEN_WEB_PID:-}"
+    SCREEN_WEB_PID="" SCREEN_VNC_PID="" SCREEN_WM_PID=""
     [ -n "${SCREEN_DIR:-}" ] && rm -rf "$SCREEN_DIR"
     SCREEN_DIR=""
     return 0
@@ -81,7 +126,7 @@ print_screen_address() {
     cat <<EOF
 
 BrivantDemo is running on a screen of its own, $RUN_SCREEN (no display was found). To see and use it, open
-    http://127.0.0.1:$SCREEN_WEB_PORT/vnc.html?autoconnect=true&resize=off&password=$SCREEN_PASSWORD    in a web browser
+    http://127.0.0.1:$SCREEN_WEB_PORT/screen.html?password=$SCREEN_PASSWORD    in a web browser
     127.0.0.1::$SCREEN_VNC_PORT    in a VNC viewer, password $SCREEN_PASSWORD
 Both answer on this machine only, with this run's password. From another computer, forward the port first:
     ssh -L $SCREEN_WEB_PORT:127.0.0.1:$SCREEN_WEB_PORT <user>@<this machine>

@@ -3,7 +3,7 @@
 
     screen_client.py vnc HOST PORT OUT.ppm       RFB straight over TCP
     screen_client.py web HOST PORT OUT.ppm       RFB inside a WebSocket, the browser's way
-    screen_client.py page URL                    fetches a page; fails unless it is the viewer
+    screen_client.py page URL                    fetches a page; fails unless it is the viewer (noVNC's)
 
 Prints "SIZE width height" of the frame. With SCREEN_PASSWORD set in the environment it answers
 the server's password challenge (VNC authentication); without it, a server that asks for one is
@@ -194,7 +194,7 @@ def main(argv):
     if argv[1] == "page":
         with urllib.request.urlopen(argv[2], timeout=TIMEOUT) as answer:
             text = answer.read().decode(errors="replace")
-        if answer.status != 200 or "noVNC" not in text:
+        if answer.status != 200 or "core/rfb.js" not in text:
             raise SystemExit(f"{argv[2]} is not the viewer page")
         print("PAGE ok")
         return
