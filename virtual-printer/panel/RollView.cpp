@@ -10,7 +10,6 @@ constexpr LRESULT kMostLines = 5000;   // older lines leave the panel (Wydruk.tx
 constexpr LRESULT kTrimStep = 500;     // taken off at once: each line taken off the top moves all the others
 constexpr DWORD kBarStepMs = 500;      // the bar follows printing at most this often
 constexpr UINT_PTR kBarTimer = 0xB0;   // on the list, beside the list's own timers
-constexpr UINT_PTR kSubclassId = 1;
 
 }  // namespace
 
@@ -28,7 +27,12 @@ void CRollView::Create(HWND parent, int listId, int barId, RECT frame, HFONT fon
                               instance, nullptr);
     ::SendMessageW(m_list, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
     m_linesShown = std::max<int>(1, static_cast<int>(inside.bottom - inside.top) / std::max(1, lineHeight));
-    ::SetWindowSubclass(m_list, &CRollView::ListProcedure, kSubclassId, reinterpret_cast<DWORD_PTR>(this));
+    // Subclassed by hand: the common controls' subclassing looks its data up in a window property
+    // at every message, which under Wine asks the wineserver, and while a busy printer keeps the
+    // wineserver busy each line added to the roll then cost some 100 us.
+    ::SetWindowLongPtrW(m_list, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
+    m_listProcedure = reinterpret_cast<WNDPROC>(
+        ::SetWindowLongPtrW(m_list, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&CRollView::ListProcedure)));
     ShowPosition();
 }
 
@@ -91,14 +95,13 @@ void CRollView::ShowPosition() {
     ::SetScrollInfo(m_bar, SB_CTL, &info, TRUE);
 }
 
-LRESULT CALLBACK CRollView::ListProcedure(HWND list, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR, DWORD_PTR self) {
-    auto* view = reinterpret_cast<CRollView*>(self);
+LRESULT CALLBACK CRollView::ListProcedure(HWND list, UINT message, WPARAM wParam, LPARAM lParam) {
+    auto* view = reinterpret_cast<CRollView*>(::GetWindowLongPtrW(list, GWLP_USERDATA));
     if (message == WM_TIMER && wParam == kBarTimer) {
         view->ShowPosition();
         return 0;
     }
-    if (message == WM_NCDESTROY) ::RemoveWindowSubclass(list, &CRollView::ListProcedure, kSubclassId);
-    const LRESULT result = ::DefSubclassProc(list, message, wParam, lParam);
+    const LRESULT result = ::CallWindowProcW(view->m_listProcedure, list, message, wParam, lParam);
     // The wheel and the keys move the list itself: the bar follows.
     if (message == WM_MOUSEWHEEL || message == WM_KEYDOWN) view->ShowPosition();
     return result;

@@ -21,13 +21,14 @@ public:
     void Scroll(WPARAM request);
 
 private:
-    static LRESULT CALLBACK ListProcedure(HWND list, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR id, DWORD_PTR self);
+    static LRESULT CALLBACK ListProcedure(HWND list, UINT message, WPARAM wParam, LPARAM lParam);
     LRESULT Count() const;
     LRESULT Top() const;
     void ShowPositionSoon();
     void ShowPosition();
 
     HWND m_list = nullptr;
+    WNDPROC m_listProcedure = nullptr;
     HWND m_bar = nullptr;
     RECT m_frame{};
     int m_linesShown = 1;
