@@ -6,11 +6,33 @@
 
 namespace fw {
 namespace {
-// Keeps the columns' pixel widths at the list's DPI: when the dialog moves to a monitor of
-// another scaling the system scales its fonts and controls, but not the columns. The reference
-// data is the DPI the widths were last set for.
-LRESULT CALLBACK ColumnScalingProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR id,
-                                   DWORD_PTR widthsDpi) {
+// Draws a column heading, which the header sends to its list view. The header's own drawing
+// clips a heading at its measured width, and Wine's stand-in for "MS Sans Serif" draws "a" one
+// pixel past that width, so "Kwota" and "Nazwa" lost their last pixel.
+void DrawHeading(const DRAWITEMSTRUCT& draw) {
+    wchar_t text[128] = L"";
+    HDITEMW item{};
+    item.mask = HDI_TEXT | HDI_FORMAT;
+    item.pszText = text;
+    item.cchTextMax = 128;
+    ::SendMessageW(draw.hwndItem, HDM_GETITEMW, draw.itemID, reinterpret_cast<LPARAM>(&item));
+    RECT place = draw.rcItem;
+    const int margin = ::MulDiv(6, static_cast<int>(WindowDpi(draw.hwndItem)), 96);   // the header's own
+    ::InflateRect(&place, -margin, 0);
+    if (draw.itemState & ODS_SELECTED) ::OffsetRect(&place, 1, 1);   // pressed, as the header moves it
+    const UINT align = (item.fmt & HDF_JUSTIFYMASK) == HDF_RIGHT    ? DT_RIGHT
+                       : (item.fmt & HDF_JUSTIFYMASK) == HDF_CENTER ? DT_CENTER
+                                                                    : DT_LEFT;
+    ::SetBkMode(draw.hDC, TRANSPARENT);
+    ::SetTextColor(draw.hDC, ::GetSysColor(COLOR_BTNTEXT));
+    ::DrawTextW(draw.hDC, text, -1, &place, align | DT_SINGLELINE | DT_VCENTER | DT_END_ELLIPSIS | DT_NOPREFIX | DT_NOCLIP);
+}
+
+// Draws the headings, and keeps the columns' pixel widths at the list's DPI: when the dialog
+// moves to a monitor of another scaling the system scales its fonts and controls, but not the
+// columns. The reference data is the DPI the widths were last set for. One subclass for both:
+// each costs a property lookup at every message.
+LRESULT CALLBACK ListViewProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR id, DWORD_PTR widthsDpi) {
     if (message == kDpiChangedAfterParentMessage) {
         const UINT dpi = WindowDpi(hwnd);
         if (dpi != widthsDpi && widthsDpi != 0) {
@@ -21,37 +43,14 @@ LRESULT CALLBACK ColumnScalingProc(HWND hwnd, UINT message, WPARAM wParam, LPARA
                 ::SendMessageW(hwnd, LVM_SETCOLUMNWIDTH, static_cast<WPARAM>(column),
                                ::MulDiv(width, static_cast<int>(dpi), static_cast<int>(widthsDpi)));
             }
-            ::SetWindowSubclass(hwnd, &ColumnScalingProc, id, dpi);
+            ::SetWindowSubclass(hwnd, &ListViewProc, id, dpi);
         }
     }
-    if (message == WM_NCDESTROY) ::RemoveWindowSubclass(hwnd, &ColumnScalingProc, id);
-    return ::DefSubclassProc(hwnd, message, wParam, lParam);
-}
-
-// Draws the column headings, which the header sends to its list view. The header's own drawing
-// clips a heading at its measured width, and Wine's stand-in for "MS Sans Serif" draws "a" one
-// pixel past that width, so "Kwota" and "Nazwa" lost their last pixel.
-LRESULT CALLBACK HeadingDrawProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR id, DWORD_PTR) {
     if (message == WM_DRAWITEM && reinterpret_cast<const DRAWITEMSTRUCT*>(lParam)->CtlType == ODT_HEADER) {
-        const DRAWITEMSTRUCT& draw = *reinterpret_cast<const DRAWITEMSTRUCT*>(lParam);
-        wchar_t text[128] = L"";
-        HDITEMW item{};
-        item.mask = HDI_TEXT | HDI_FORMAT;
-        item.pszText = text;
-        item.cchTextMax = 128;
-        ::SendMessageW(draw.hwndItem, HDM_GETITEMW, draw.itemID, reinterpret_cast<LPARAM>(&item));
-        RECT place = draw.rcItem;
-        const int margin = ::MulDiv(6, static_cast<int>(WindowDpi(draw.hwndItem)), 96);   // the header's own
-        ::InflateRect(&place, -margin, 0);
-        if (draw.itemState & ODS_SELECTED) ::OffsetRect(&place, 1, 1);   // pressed, as the header moves it
-        const UINT align = (item.fmt & HDF_JUSTIFYMASK) == HDF_RIGHT ? DT_RIGHT
-                           : (item.fmt & HDF_JUSTIFYMASK) == HDF_CENTER ? DT_CENTER : DT_LEFT;
-        ::SetBkMode(draw.hDC, TRANSPARENT);
-        ::SetTextColor(draw.hDC, ::GetSysColor(COLOR_BTNTEXT));
-        ::DrawTextW(draw.hDC, text, -1, &place, align | DT_SINGLELINE | DT_VCENTER | DT_END_ELLIPSIS | DT_NOPREFIX | DT_NOCLIP);
+        DrawHeading(*reinterpret_cast<const DRAWITEMSTRUCT*>(lParam));
         return TRUE;
     }
-    if (message == WM_NCDESTROY) ::RemoveWindowSubclass(hwnd, &HeadingDrawProc, id);
+    if (message == WM_NCDESTROY) ::RemoveWindowSubclass(hwnd, &ListViewProc, id);
     return ::DefSubclassProc(hwnd, message, wParam, lParam);
 }
 }  // namespace
@@ -71,8 +70,8 @@ void CListView::InsertColumns(std::span<const Column> columns) const {
         const Column& column = columns[index];
         InsertColumn(static_cast<int>(index), column.heading, LVCFMT_RIGHT, StringWidth(column.widthTemplate));
     }
-    ::SetWindowSubclass(Hwnd(), &ColumnScalingProc, 0, WindowDpi(Hwnd()));
-    // The headings keep their texts and formats; only their drawing is the list's own.
+    ::SetWindowSubclass(Hwnd(), &ListViewProc, 0, WindowDpi(Hwnd()));
+    // The headings keep their texts and formats; only their drawing is the list's own (above).
     const HWND header = reinterpret_cast<HWND>(Send(LVM_GETHEADER));
     for (int index = 0; index < static_cast<int>(columns.size()); ++index) {
         HDITEMW item{};
@@ -81,7 +80,6 @@ void CListView::InsertColumns(std::span<const Column> columns) const {
         item.fmt |= HDF_OWNERDRAW;
         ::SendMessageW(header, HDM_SETITEMW, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(&item));
     }
-    ::SetWindowSubclass(Hwnd(), &HeadingDrawProc, 0, 0);
 }
 
 int CListView::InsertItem(int index, const std::wstring& text) const {
