@@ -6,6 +6,7 @@
 #include <atomic>
 #include <cwchar>
 
+#include "framework/Dpi.h"
 #include "rules/DateTime.h"
 #include "rules/ErrorCodes.h"
 #include "rules/Widen.h"
@@ -92,8 +93,6 @@ void CPrinterPanel::Create() {
     metrics.cbSize = sizeof(metrics);
     ::SystemParametersInfoW(SPI_GETNONCLIENTMETRICS, sizeof(metrics), &metrics, 0);
     m_font.reset(::CreateFontIndirectW(&metrics.lfMessageFont));
-    m_fixed.reset(::CreateFontW(-13, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, DEFAULT_CHARSET, OUT_DEFAULT_PRECIS,
-                                CLIP_DEFAULT_PRECIS, CLEARTYPE_QUALITY, FIXED_PITCH | FF_MODERN, L"Courier New"));
     ::CreateWindowExW(0, panel::kWindowClass, L"Drukarka wirtualna", WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX,
                       CW_USEDEFAULT, CW_USEDEFAULT, 100, 100, nullptr, nullptr, instance, this);
 }
@@ -126,7 +125,11 @@ HWND CPrinterPanel::Add(const wchar_t* kind, const wchar_t* text, DWORD style, i
 LRESULT CPrinterPanel::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
         case WM_CREATE: {
-            // Sizes follow the fonts: the roll is exactly 40 columns of its font wide.
+            // Sizes follow the fonts and the window's DPI: the roll is exactly 40 columns of its font wide.
+            const int dpi = static_cast<int>(fw::WindowDpi(m_hwnd));
+            const auto px = [dpi](int pixels) { return ::MulDiv(pixels, dpi, 96); };
+            m_fixed.reset(::CreateFontW(-px(13), 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, DEFAULT_CHARSET, OUT_DEFAULT_PRECIS,
+                                        CLIP_DEFAULT_PRECIS, CLEARTYPE_QUALITY, FIXED_PITCH | FF_MODERN, L"Courier New"));
             HDC dc = ::GetDC(m_hwnd);
             TEXTMETRICW fixed{}, text{};
             ::SelectObject(dc, m_fixed.get());
@@ -138,14 +141,14 @@ LRESULT CPrinterPanel::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
                 ::GetTextExtentPoint32W(dc, longest, static_cast<int>(std::wcslen(longest)), &size);
                 return static_cast<int>(size.cx);
             };
-            const int labelWidth = widthOf(L"Ostatnia odpowiedź:") + 12;
-            const int checkWidth = widthOf(L"Otwarta pokrywa") + 28;
-            const int answerWidth = widthOf(L"-35 Otwarta pokrywa drukarki") + 8;
+            const int labelWidth = widthOf(L"Ostatnia odpowiedź:") + px(12);
+            const int checkWidth = widthOf(L"Otwarta pokrywa") + px(28);
+            const int answerWidth = widthOf(L"-35 Otwarta pokrywa drukarki") + px(8);
             ::ReleaseDC(m_hwnd, dc);
             const int line = text.tmHeight;
-            const int row = line + 10;
-            const int gap = 8;
-            const int rollWidth = kRollColumns * fixed.tmAveCharWidth + ::GetSystemMetrics(SM_CXVSCROLL) + 6;
+            const int row = line + px(10);
+            const int gap = px(8);
+            const int rollWidth = kRollColumns * fixed.tmAveCharWidth + ::GetSystemMetrics(SM_CXVSCROLL) + px(6);
             const int right = gap + rollWidth + 2 * gap + 2 * gap;
             const int valueWidth = std::max<int>(30 * text.tmAveCharWidth, checkWidth + answerWidth - labelWidth);
             const int columnWidth = labelWidth + valueWidth + 2 * gap;
@@ -153,12 +156,12 @@ LRESULT CPrinterPanel::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
 
             int y = gap;
             const int stateTop = y;
-            y += line + 4;
+            y += line + px(4);
             auto stateRow = [&](const wchar_t* label, int id, int height) {
-                Add(WC_STATICW, label, SS_LEFT, -1, at(right + gap, y + 2, labelWidth, line));
-                Add(WC_STATICW, L"", SS_LEFT | SS_NOPREFIX, id, at(right + gap + labelWidth, y + 2, valueWidth, height),
+                Add(WC_STATICW, label, SS_LEFT, -1, at(right + gap, y + px(2), labelWidth, line));
+                Add(WC_STATICW, L"", SS_LEFT | SS_NOPREFIX, id, at(right + gap + labelWidth, y + px(2), valueWidth, height),
                     id == panel::kTotals);
-                y += height + 8;
+                y += height + px(8);
             };
             stateRow(L"Zegar drukarki:", panel::kClock, line);
             stateRow(L"Dzień sprzedaży:", panel::kOpenDay, line);
@@ -171,28 +174,28 @@ LRESULT CPrinterPanel::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
 
             y += gap;
             const int switchesTop = y;
-            y += line + 6;
+            y += line + px(6);
             auto switchRow = [&](const wchar_t* label, int id, int code) {
-                Add(WC_BUTTONW, label, BS_AUTOCHECKBOX | WS_TABSTOP, id, at(right + gap, y, checkWidth, row - 4));
+                Add(WC_BUTTONW, label, BS_AUTOCHECKBOX | WS_TABSTOP, id, at(right + gap, y, checkWidth, row - px(4)));
                 Add(WC_STATICW, Answer(code).c_str(), SS_LEFT | SS_NOPREFIX, -1,
-                    at(right + gap + checkWidth, y + 3, columnWidth - checkWidth - 2 * gap, line));
+                    at(right + gap + checkWidth, y + px(3), columnWidth - checkWidth - 2 * gap, line));
                 y += row;
             };
             switchRow(L"Koniec papieru", panel::kPaperOut, vp::kPaperOut);
             switchRow(L"Otwarta pokrywa", panel::kCoverOpen, vp::kCoverOpen);
             switchRow(L"Brak odpowiedzi", panel::kNoAnswer, vp::kNoAnswer);
             const int buttonWidth = 10 * text.tmAveCharWidth;
-            Add(WC_STATICW, L"Wolny wydruk:", SS_LEFT, -1, at(right + gap, y + 4, labelWidth, line));
-            Add(WC_EDITW, L"0", ES_RIGHT | ES_AUTOHSCROLL | WS_TABSTOP, panel::kDelay, at(right + gap + labelWidth, y, 7 * text.tmAveCharWidth, row - 2));
-            Add(WC_STATICW, L"ms na wiersz", SS_LEFT, -1, at(right + gap + labelWidth + 7 * text.tmAveCharWidth + 6, y + 4, 11 * text.tmAveCharWidth, line));
-            Add(WC_BUTTONW, L"Ustaw", BS_PUSHBUTTON | WS_TABSTOP, panel::kDelaySet, at(right + columnWidth - gap - buttonWidth, y - 1, buttonWidth, row));
-            y += row + 6;
-            Add(WC_STATICW, L"Ustaw zegar:", SS_LEFT, -1, at(right + gap, y + 4, labelWidth, line));
+            Add(WC_STATICW, L"Wolny wydruk:", SS_LEFT, -1, at(right + gap, y + px(4), labelWidth, line));
+            Add(WC_EDITW, L"0", ES_RIGHT | ES_AUTOHSCROLL | WS_TABSTOP, panel::kDelay, at(right + gap + labelWidth, y, 7 * text.tmAveCharWidth, row - px(2)));
+            Add(WC_STATICW, L"ms na wiersz", SS_LEFT, -1, at(right + gap + labelWidth + 7 * text.tmAveCharWidth + px(6), y + px(4), 11 * text.tmAveCharWidth, line));
+            Add(WC_BUTTONW, L"Ustaw", BS_PUSHBUTTON | WS_TABSTOP, panel::kDelaySet, at(right + columnWidth - gap - buttonWidth, y - px(1), buttonWidth, row));
+            y += row + px(6);
+            Add(WC_STATICW, L"Ustaw zegar:", SS_LEFT, -1, at(right + gap, y + px(4), labelWidth, line));
             const int dateWidth = 14 * text.tmAveCharWidth;
-            Add(DATETIMEPICK_CLASSW, L"", DTS_SHORTDATEFORMAT | WS_TABSTOP, panel::kClockDate, at(right + gap + labelWidth, y, dateWidth, row - 2));
+            Add(DATETIMEPICK_CLASSW, L"", DTS_SHORTDATEFORMAT | WS_TABSTOP, panel::kClockDate, at(right + gap + labelWidth, y, dateWidth, row - px(2)));
             Add(DATETIMEPICK_CLASSW, L"", DTS_TIMEFORMAT | DTS_UPDOWN | WS_TABSTOP, panel::kClockTime,
-                at(right + gap + labelWidth + dateWidth + 6, y, valueWidth - dateWidth - 6, row - 2));
-            y += row + 4;
+                at(right + gap + labelWidth + dateWidth + px(6), y, valueWidth - dateWidth - px(6), row - px(2)));
+            y += row + px(4);
             Add(WC_BUTTONW, L"Zegar komputera", BS_PUSHBUTTON | WS_TABSTOP, panel::kClockReset,
                 at(right + columnWidth - 2 * gap - buttonWidth - 16 * text.tmAveCharWidth, y, 16 * text.tmAveCharWidth, row));
             Add(WC_BUTTONW, L"Ustaw", BS_PUSHBUTTON | WS_TABSTOP, panel::kClockSet, at(right + columnWidth - gap - buttonWidth, y, buttonWidth, row));
@@ -202,14 +205,14 @@ LRESULT CPrinterPanel::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
             y += gap;
             const int noticesTop = y;
             Add(WC_STATICW, L"Komunikaty:", SS_LEFT, -1, at(right, y, columnWidth, line));
-            y += line + 4;
-            Add(WC_EDITW, L"", ES_MULTILINE | ES_READONLY | ES_AUTOVSCROLL, panel::kNotices, at(right, y, columnWidth, 4 * line + 8));
-            y += 4 * line + 8;
+            y += line + px(4);
+            Add(WC_EDITW, L"", ES_MULTILINE | ES_READONLY | ES_AUTOVSCROLL, panel::kNotices, at(right, y, columnWidth, 4 * line + px(8)));
+            y += 4 * line + px(8);
             (void)noticesTop;
 
             const int height = y + gap;
             Add(WC_BUTTONW, L"Wydruk", BS_GROUPBOX, -1, at(gap, gap, rollWidth + 2 * gap, height - 2 * gap));
-            m_roll.Create(m_hwnd, panel::kRoll, panel::kRollBar, at(2 * gap, gap + line + 6, rollWidth, height - 3 * gap - line - 6),
+            m_roll.Create(m_hwnd, panel::kRoll, panel::kRollBar, at(2 * gap, gap + line + px(6), rollWidth, height - 3 * gap - line - px(6)),
                           static_cast<HFONT>(m_fixed.get()), fixed.tmHeight);
 
             RECT frame{0, 0, right + columnWidth + gap, height};
