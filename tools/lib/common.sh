@@ -100,16 +100,28 @@ set_wine_dpi() {
     wine reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d "$1" /f </dev/null >/dev/null 2>&1
 }
 
+# Waits at most SECONDS until process PID has ended (a zombie has). It polls, since bash's `wait`
+# in the exit trap that follows Ctrl+C can block on a child that bash has already reaped, until
+# some other child ends.
+wait_until_gone() {
+    local pid=$1 seconds=$2
+    for _ in $(seq $((seconds * 10))); do
+        case $(ps -o stat= -p "$pid" 2>/dev/null) in '' | Z*) return 0 ;; esac
+        sleep 0.1
+    done
+    return 1
+}
+
 stop_wine_session() {
     if [ -n "${SESSION_WINESERVER_PID:-}" ]; then
         # Ends the prefix's Wine processes (services included) and then the server itself.
         wineserver -k 2>/dev/null || true
         kill "$SESSION_WINESERVER_PID" 2>/dev/null || true
-        wait "$SESSION_WINESERVER_PID" 2>/dev/null || true
+        wait_until_gone "$SESSION_WINESERVER_PID" 10 || true
     fi
     if [ -n "${SESSION_XVFB_PID:-}" ]; then
         kill "$SESSION_XVFB_PID" 2>/dev/null || true
-        wait "$SESSION_XVFB_PID" 2>/dev/null || true
+        wait_until_gone "$SESSION_XVFB_PID" 10 || true
     fi
     SESSION_WINESERVER_PID=""
     SESSION_XVFB_PID=""

@@ -156,7 +156,7 @@ stop_process_group() {
     local pid=$1
     [ -n "$pid" ] || return 0
     kill -TERM -- "-$pid" 2>/dev/null || true
-    for _ in $(seq 50); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
+    wait_until_gone "$pid" 5 || true
     kill -KILL -- "-$pid" 2>/dev/null || true
-    wait "$pid" 2>/dev/null || true
+    wait_until_gone "$pid" 2 || true
 }
