@@ -77,12 +77,14 @@ start_wine_session() {
         while [ -e "/tmp/.X${number}-lock" ]; do number=$((number + 1)); done
         Xvfb ":$number" -screen 0 "${BRIVANT_SCREEN:-2048x1280}x24" -nolisten tcp >/dev/null 2>&1 &
         SESSION_XVFB_PID=$!
+        disown "$SESSION_XVFB_PID" 2>/dev/null || true   # ended by pid: no job report of its end
         export DISPLAY=":$number"
         for _ in $(seq 50); do [ -e "/tmp/.X11-unix/X$number" ] && break; sleep 0.1; done
     fi
     mkdir -p "$WINEPREFIX"
     wineserver -f -p >/dev/null 2>&1 &
     SESSION_WINESERVER_PID=$!
+    disown "$SESSION_WINESERVER_PID" 2>/dev/null || true   # ended by pid: no job report of its end
     ensure_prefix
     install_prefix_fonts
     # A crashing program ends instead of waiting in Wine's debugger. This first Wine process also

@@ -49,6 +49,7 @@ start_window_manager() {
         </dev/null >/dev/null 2>&1
     setsid openbox --sm-disable </dev/null >"$SCREEN_DIR/openbox.log" 2>&1 &
     SCREEN_WM_PID=$!
+    disown "$SCREEN_WM_PID" 2>/dev/null || true   # ended by pid: no job report of its end
     # Openbox names itself on the root window once it manages the screen.
     for _ in $(seq 100); do
         xprop -display "$DISPLAY" -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && return 0
@@ -72,6 +73,7 @@ start_screen_server() {
     setsid x11vnc -display "$DISPLAY" -localhost -autoport 5900 -rfbauth "$SCREEN_DIR/passwd" -forever -shared \
         -noxdamage </dev/null >"$SCREEN_DIR/x11vnc.out" 2>"$SCREEN_DIR/x11vnc.log" &
     SCREEN_VNC_PID=$!
+    disown "$SCREEN_VNC_PID" 2>/dev/null || true   # ended by pid: no job report of its end
     SCREEN_VNC_PORT=""
     for _ in $(seq 100); do
         SCREEN_VNC_PORT=$(sed -n 's/^PORT=\([0-9]*\).*/\1/p' "$SCREEN_DIR/x11vnc.out")
@@ -92,6 +94,7 @@ start_screen_server() {
         setsid websockify --web "$SCREEN_DIR/web" "127.0.0.1:$SCREEN_WEB_PORT" "127.0.0.1:$SCREEN_VNC_PORT" \
             </dev/null >"$SCREEN_DIR/websockify.log" 2>&1 &
         SCREEN_WEB_PID=$!
+        disown "$SCREEN_WEB_PID" 2>/dev/null || true   # ended by pid: no job report of its end
         for _ in $(seq 50); do
             port_in_use "$SCREEN_WEB_PORT" && return 0
             kill -0 "$SCREEN_WEB_PID" 2>/dev/null || break
