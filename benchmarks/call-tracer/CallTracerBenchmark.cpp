@@ -12,6 +12,7 @@
 #include <string>
 
 #include "BenchmarkFolders.h"
+#include "ProcessorTime.h"
 #include "device/DeviceFunctionTable.h"
 #include "support/SampleRecords.h"
 
@@ -28,12 +29,7 @@ struct Library {
     }
 };
 
-double ProcessorMicroseconds() {
-    FILETIME created, exited, kernel, user;
-    ::GetProcessTimes(::GetCurrentProcess(), &created, &exited, &kernel, &user);
-    const auto value = [](const FILETIME& t) { return (static_cast<double>(t.dwHighDateTime) * 4294967296.0 + t.dwLowDateTime) / 10; };
-    return value(kernel) + value(user);
-}
+double ProcessorMicroseconds() { return ProcessSeconds(::GetCurrentProcess()) * 1e6; }
 
 struct Cost {
     double elapsed;     // microseconds per call

@@ -13,6 +13,7 @@
 #include <string>
 
 #include "BenchmarkFolders.h"
+#include "ProcessorTime.h"
 
 namespace {
 
@@ -55,10 +56,7 @@ Outcome Replay(const std::wstring& trace, const std::wstring& library, const std
         return outcome;
     ::WaitForSingleObject(process.hProcess, INFINITE);
     ::QueryPerformanceCounter(&end);
-    FILETIME created, exited, kernel, user;
-    ::GetProcessTimes(process.hProcess, &created, &exited, &kernel, &user);
-    const auto value = [](const FILETIME& t) { return (static_cast<double>(t.dwHighDateTime) * 4294967296.0 + t.dwLowDateTime) / 10; };
-    outcome.processorUs = value(kernel) + value(user);
+    outcome.processorUs = ProcessSeconds(process.hProcess) * 1e6;
     ::CloseHandle(process.hThread);
     ::CloseHandle(process.hProcess);
     ::CloseHandle(output);

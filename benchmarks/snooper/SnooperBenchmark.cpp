@@ -15,6 +15,7 @@
 #include <thread>
 #include <vector>
 
+#include "ProcessorTime.h"
 #include "app/DemoApp.h"
 #include "framework/FrameWindow.h"
 #include "resources/resource.h"
@@ -34,10 +35,6 @@ double Now() {
     return static_cast<double>(counter.QuadPart) / frequency;
 }
 
-double Seconds(const FILETIME& time) {
-    return static_cast<double>((static_cast<unsigned long long>(time.dwHighDateTime) << 32) | time.dwLowDateTime) / 1e7;
-}
-
 std::vector<DWORD> ThreadIds() {
     std::vector<DWORD> ids;
     const fw::CHandle snapshot(::CreateToolhelp32Snapshot(TH32CS_SNAPTHREAD, 0));
@@ -46,18 +43,6 @@ std::vector<DWORD> ThreadIds() {
     for (BOOL more = ::Thread32First(snapshot.get(), &entry); more; more = ::Thread32Next(snapshot.get(), &entry))
         if (entry.th32OwnerProcessID == ::GetCurrentProcessId()) ids.push_back(entry.th32ThreadID);
     return ids;
-}
-
-double ThreadCpu(HANDLE thread) {
-    FILETIME created, exited, kernel, user;
-    if (!::GetThreadTimes(thread, &created, &exited, &kernel, &user)) return 0;
-    return Seconds(kernel) + Seconds(user);
-}
-
-double ProcessCpu() {
-    FILETIME created, exited, kernel, user;
-    ::GetProcessTimes(::GetCurrentProcess(), &created, &exited, &kernel, &user);
-    return Seconds(kernel) + Seconds(user);
 }
 
 // Under Wine every mailslot call is served by the wineserver: its processor time belongs to the
@@ -215,12 +200,12 @@ void Bench::IdleCost() {
     PumpFor(0.5);
     const auto server = FindWineserverStat();
     constexpr double kWindow = 10.0;
-    const double start = Now(), readerStart = ThreadCpu(reader.get()), processStart = ProcessCpu();
+    const double start = Now(), readerStart = ThreadSeconds(reader.get()), processStart = ProcessSeconds(::GetCurrentProcess());
     const double serverStart = server ? HostCpu(*server) : 0;
     PumpFor(kWindow, 100);
     const double wall = Now() - start;
-    const double readerShare = (ThreadCpu(reader.get()) - readerStart) / wall * 100;
-    const double processShare = (ProcessCpu() - processStart) / wall * 100;
+    const double readerShare = (ThreadSeconds(reader.get()) - readerStart) / wall * 100;
+    const double processShare = (ProcessSeconds(::GetCurrentProcess()) - processStart) / wall * 100;
     std::printf("idle, %.0f s without messages: reader thread %.2f%% of one core, whole process %.2f%%", wall,
                 readerShare, processShare);
     if (server) std::printf(", wineserver %.2f%%", (HostCpu(*server) - serverStart) / wall * 100);

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "BenchmarkFolders.h"
+#include "ProcessorTime.h"
 #include "device/DeviceFunctionTable.h"
 #include "support/SampleRecords.h"
 
@@ -33,24 +34,15 @@ double Percentile(std::vector<double> values, double share) {
     return values[std::min(values.size() - 1, static_cast<std::size_t>(share * static_cast<double>(values.size())))];
 }
 
-double Ms(const FILETIME& f) {
-    return static_cast<double>((static_cast<ULONGLONG>(f.dwHighDateTime) << 32) | f.dwLowDateTime) / 1e4;
-}
-
-double ProcessorMs() {
-    FILETIME created, ended, kernel, user;
-    ::GetProcessTimes(::GetCurrentProcess(), &created, &ended, &kernel, &user);
-    return Ms(kernel) + Ms(user);
-}
+double ProcessorMs() { return ProcessSeconds(::GetCurrentProcess()) * 1e3; }
 
 // The processor time of the thread that runs `window`: what the panel itself takes.
 double WindowThreadMs(HWND window) {
     const HANDLE thread = ::OpenThread(THREAD_QUERY_LIMITED_INFORMATION, FALSE, ::GetWindowThreadProcessId(window, nullptr));
     if (!thread) return 0;
-    FILETIME created, ended, kernel, user;
-    ::GetThreadTimes(thread, &created, &ended, &kernel, &user);
+    const double ms = ThreadSeconds(thread) * 1e3;
     ::CloseHandle(thread);
-    return Ms(kernel) + Ms(user);
+    return ms;
 }
 
 class Bench {
