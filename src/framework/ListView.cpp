@@ -17,7 +17,7 @@ void DrawHeading(const DRAWITEMSTRUCT& draw) {
     item.cchTextMax = 128;
     ::SendMessageW(draw.hwndItem, HDM_GETITEMW, draw.itemID, reinterpret_cast<LPARAM>(&item));
     RECT place = draw.rcItem;
-    const int margin = ::MulDiv(6, static_cast<int>(WindowDpi(draw.hwndItem)), 96);   // the header's own
+    const int margin = ScaleToDpi(6, WindowDpi(draw.hwndItem));   // the header's own
     ::InflateRect(&place, -margin, 0);
     if (draw.itemState & ODS_SELECTED) ::OffsetRect(&place, 1, 1);   // pressed, as the header moves it
     const UINT align = (item.fmt & HDF_JUSTIFYMASK) == HDF_RIGHT    ? DT_RIGHT

@@ -126,8 +126,8 @@ LRESULT CPrinterPanel::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
         case WM_CREATE: {
             // Sizes follow the fonts and the window's DPI: the roll is exactly 40 columns of its font wide.
-            const int dpi = static_cast<int>(fw::WindowDpi(m_hwnd));
-            const auto px = [dpi](int pixels) { return ::MulDiv(pixels, dpi, 96); };
+            const UINT dpi = fw::WindowDpi(m_hwnd);
+            const auto px = [dpi](int pixels) { return fw::ScaleToDpi(pixels, dpi); };
             m_fixed.reset(::CreateFontW(-px(13), 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, DEFAULT_CHARSET, OUT_DEFAULT_PRECIS,
                                         CLIP_DEFAULT_PRECIS, CLEARTYPE_QUALITY, FIXED_PITCH | FF_MODERN, L"Courier New"));
             HDC dc = ::GetDC(m_hwnd);
