@@ -46,6 +46,9 @@ void SetText(HWND hwnd, const std::wstring& text) {
 
 }  // namespace
 
+CPrinterPanel::CPrinterPanel(CPanelFeed& feed)
+    : m_feed(feed), m_refreshPacer(kRefreshTimer, kRefreshMs), m_statePacer(kStateTimer, kStateStepMs) {}
+
 bool CPrinterPanel::Show(CPanelFeed& feed) {
     if (s_shown.exchange(true)) return true;
     // The thread's own reference keeps the library loaded while its window is open.
@@ -241,18 +244,13 @@ LRESULT CPrinterPanel::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
             return 0;
         }
         case CPanelFeed::kMessage: {
-            const DWORD since = ::GetTickCount() - m_lastRefresh;
-            if (since >= kRefreshMs) TakeFeed();
-            else ::SetTimer(m_hwnd, kRefreshTimer, kRefreshMs - since, nullptr);
+            if (m_refreshPacer.Ready(m_hwnd)) TakeFeed();
             return 0;
         }
         case WM_TIMER:
             if (wParam == kRefreshTimer) {
-                ::KillTimer(m_hwnd, kRefreshTimer);
                 TakeFeed();
             } else if (wParam == kStateTimer) {
-                ::KillTimer(m_hwnd, kStateTimer);
-                m_statePending = false;
                 TakeState();
             } else {
                 ShowClock();
@@ -287,15 +285,13 @@ LRESULT CPrinterPanel::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
 }
 
 void CPrinterPanel::TakeFeed() {
-    m_lastRefresh = ::GetTickCount();
+    m_refreshPacer.Done(m_hwnd);
     m_roll.Add(m_feed.TakeLines());
-    const DWORD since = m_lastRefresh - m_lastState;
-    if (since >= kStateStepMs) TakeState();
-    else if (!m_statePending) m_statePending = ::SetTimer(m_hwnd, kStateTimer, kStateStepMs - since, nullptr) != 0;
+    if (m_statePacer.Ready(m_hwnd)) TakeState();
 }
 
 void CPrinterPanel::TakeState() {
-    m_lastState = ::GetTickCount();
+    m_statePacer.Done(m_hwnd);
     if (m_feed.TakeState(m_state)) {
         m_checked.clear();
         ShowState();

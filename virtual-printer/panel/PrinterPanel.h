@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "Pacer.h"
 #include "PanelFeed.h"
 #include "framework/UniqueHandle.h"
 #include "PanelState.h"
@@ -19,7 +20,7 @@ public:
     static bool Show(CPanelFeed& feed);
 
 private:
-    explicit CPrinterPanel(CPanelFeed& feed) : m_feed(feed) {}
+    explicit CPrinterPanel(CPanelFeed& feed);
     static DWORD WINAPI Run(void* feed);
     static LRESULT CALLBACK Procedure(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
     LRESULT Handle(UINT message, WPARAM wParam, LPARAM lParam);
@@ -38,9 +39,8 @@ private:
     fw::CGdiObject m_font;    // the dialogs' font
     fw::CGdiObject m_fixed;   // the roll's: fixed pitch, so that 40 columns stand as on paper
     CRollView m_roll;
-    DWORD m_lastRefresh = 0;   // when the feed was last taken
-    DWORD m_lastState = 0;     // when the state was last taken
-    bool m_statePending = false;
+    CPacer m_refreshPacer;     // taking the feed
+    CPacer m_statePacer;       // showing the state
     PanelState m_state;
     std::vector<std::wstring> m_checked;   // the panel's own check of the ini after it wrote it
 };

@@ -13,6 +13,8 @@ constexpr UINT_PTR kBarTimer = 0xB0;   // on the list, beside the list's own tim
 
 }  // namespace
 
+CRollView::CRollView() : m_barPacer(kBarTimer, kBarStepMs) {}
+
 void CRollView::Create(HWND parent, int listId, int barId, RECT frame, HFONT font, int lineHeight) {
     m_frame = frame;
     const int edge = ::GetSystemMetrics(SM_CXEDGE);
@@ -51,7 +53,7 @@ void CRollView::Add(const std::vector<std::wstring>& lines) {
     if (following) ::SendMessageW(m_list, LB_SETTOPINDEX, static_cast<WPARAM>(Count() - 1), 0);
     ::SendMessageW(m_list, WM_SETREDRAW, TRUE, 0);
     ::InvalidateRect(m_list, nullptr, TRUE);
-    ShowPositionSoon();
+    if (m_barPacer.Ready(m_list)) ShowPosition();
 }
 
 void CRollView::Scroll(WPARAM request) {
@@ -75,16 +77,8 @@ void CRollView::Scroll(WPARAM request) {
     ShowPosition();
 }
 
-void CRollView::ShowPositionSoon() {
-    const DWORD since = ::GetTickCount() - m_lastShown;
-    if (since >= kBarStepMs) return ShowPosition();
-    if (!m_showPending) m_showPending = ::SetTimer(m_list, kBarTimer, kBarStepMs - since, nullptr) != 0;
-}
-
 void CRollView::ShowPosition() {
-    if (m_showPending) ::KillTimer(m_list, kBarTimer);
-    m_showPending = false;
-    m_lastShown = ::GetTickCount();
+    m_barPacer.Done(m_list);
     const LRESULT count = Count();
     SCROLLINFO info{};
     info.cbSize = sizeof(info);
@@ -97,7 +91,7 @@ void CRollView::ShowPosition() {
 
 LRESULT CALLBACK CRollView::ListProcedure(HWND list, UINT message, WPARAM wParam, LPARAM lParam) {
     auto* view = reinterpret_cast<CRollView*>(::GetWindowLongPtrW(list, GWLP_USERDATA));
-    if (message == WM_TIMER && wParam == kBarTimer) {
+    if (message == WM_TIMER && wParam == view->m_barPacer.Timer()) {
         view->ShowPosition();
         return 0;
     }

@@ -4,12 +4,15 @@
 #include <string>
 #include <vector>
 
+#include "Pacer.h"
+
 // The panel's paper roll: a list of the printed lines, newest at the bottom, and a scroll bar of
 // its own beside it. The list has none itself, because it would redraw its bar with every batch
 // of lines, and Wine draws a scroll bar in software (some 3-10 ms each time); this bar follows
 // the list twice a second while lines come, and at once when the reader scrolls.
 class CRollView {
 public:
+    CRollView();
     // Makes the list (`listId`) and its bar (`barId`) inside `frame` of `parent`; `lineHeight` is the font's.
     void Create(HWND parent, int listId, int barId, RECT frame, HFONT font, int lineHeight);
     // The sunken edge around list and bar, for the parent's paint.
@@ -24,7 +27,6 @@ private:
     static LRESULT CALLBACK ListProcedure(HWND list, UINT message, WPARAM wParam, LPARAM lParam);
     LRESULT Count() const;
     LRESULT Top() const;
-    void ShowPositionSoon();
     void ShowPosition();
 
     HWND m_list = nullptr;
@@ -32,6 +34,5 @@ private:
     HWND m_bar = nullptr;
     RECT m_frame{};
     int m_linesShown = 1;
-    DWORD m_lastShown = 0;
-    bool m_showPending = false;
+    CPacer m_barPacer;
 };
