@@ -39,18 +39,16 @@ protected:
     // Waits until the panel's roll holds `text` on a line of its own.
     bool RollShows(HWND panel, const std::wstring& text) {
         const HWND roll = ::GetDlgItem(panel, kRoll);
-        for (int attempt = 0; attempt < 300; ++attempt) {
-            const LRESULT count = ::SendMessageW(roll, LB_GETCOUNT, 0, 0);
-            for (LRESULT i = 0; i < count; ++i) {
+        return WaitFor([&] {
+            for (LRESULT i = 0; i < Lines(roll); ++i) {
                 wchar_t line[64] = L"";
                 if (::SendMessageW(roll, LB_GETTEXTLEN, static_cast<WPARAM>(i), 0) < 64) {
                     ::SendMessageW(roll, LB_GETTEXT, static_cast<WPARAM>(i), reinterpret_cast<LPARAM>(line));
                 }
                 if (text == line) return true;
             }
-            ::Sleep(10);
-        }
-        return false;
+            return false;
+        });
     }
 };
 
@@ -66,7 +64,7 @@ TEST_F(PrinterPanelTest, PaperOutInThePanelFailsTheNextStartWithThePrintersCodeA
     ASSERT_EQ(ErrorReports().size(), 1u);
     EXPECT_EQ(ErrorReports()[0].rfind("LBTRSHDR ! ", 0), 0u);
     // The panel shows the answer as the printer gave it, its text included.
-    for (int i = 0; i < 300 && PanelText(panel, kLastAnswer).find(L"-8") == std::wstring::npos; ++i) ::Sleep(10);
+    WaitFor([&] { return PanelText(panel, kLastAnswer).find(L"-8") != std::wstring::npos; });
     EXPECT_EQ(PanelText(panel, kLastAnswer), L"LBTRSHDR: -8 Brak papieru");
 
     ::SendMessageW(::GetDlgItem(panel, kPaperOut), BM_CLICK, 0, 0);
