@@ -28,17 +28,7 @@ protected:
 };
 
 TEST_F(TracedProgramTest, ASaleTheReportsAndTheStatusAreLoggedCallByCall) {
-    StartReceiptWithDefaultLine();
-    const HWND end = Open(IDM_TRANSACTION_END);
-    ASSERT_NE(end, nullptr);
-    Click(end, IDC_LBTRXEND1_SEND);
-    Click(end, IDC_LBTRXEND1_SEND);   // the receipt is closed: refused
-    Command(IDM_DAILY_REPORT);
-    Command(IDM_PERIODIC_REPORT_RECORDS);
-    Command(IDM_FORM_PRINTOUT);
-    const HWND status = Open(IDM_LONG_STATUS);
-    ASSERT_NE(status, nullptr);
-    Click(status, IDC_LBFSTRQREP_REFRESH);
+    ASSERT_NO_FATAL_FAILURE(SellReportAndReadStatus());
 
     // The program sees what it sees without the tracer.
     EXPECT_EQ(Results("LBTRSHDR"), std::vector<int>{0});

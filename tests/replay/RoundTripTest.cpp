@@ -111,17 +111,7 @@ protected:
 };
 
 TEST_F(RoundTripTest, ASaleTheReportsTheStatusAndTheFiscalMemoryReplayIntoTheSamePrinter) {
-    StartReceiptWithDefaultLine();
-    const HWND end = Open(IDM_TRANSACTION_END);
-    ASSERT_NE(end, nullptr);
-    Click(end, IDC_LBTRXEND1_SEND);
-    Click(end, IDC_LBTRXEND1_SEND);   // refused: the receipt is closed; the refusal replays too
-    Command(IDM_DAILY_REPORT);
-    Command(IDM_PERIODIC_REPORT_RECORDS);
-    Command(IDM_FORM_PRINTOUT);
-    const HWND status = Open(IDM_LONG_STATUS);
-    ASSERT_NE(status, nullptr);
-    Click(status, IDC_LBFSTRQREP_REFRESH);
+    ASSERT_NO_FATAL_FAILURE(SellReportAndReadStatus());   // the refused second end replays too
     const HWND reader = Open(IDM_FISCAL_MEMORY);
     ASSERT_NE(reader, nullptr);
     Click(reader, IDC_LBFSTRQ_READ);

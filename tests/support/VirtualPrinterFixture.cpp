@@ -114,6 +114,20 @@ HWND VirtualPrinterFixture::StartReceiptWithDefaultLine() {
     return start;
 }
 
+void VirtualPrinterFixture::SellReportAndReadStatus() {
+    StartReceiptWithDefaultLine();
+    const HWND end = Open(IDM_TRANSACTION_END);
+    ASSERT_NE(end, nullptr);
+    Click(end, IDC_LBTRXEND1_SEND);
+    Click(end, IDC_LBTRXEND1_SEND);
+    Command(IDM_DAILY_REPORT);
+    Command(IDM_PERIODIC_REPORT_RECORDS);
+    Command(IDM_FORM_PRINTOUT);
+    const HWND status = Open(IDM_LONG_STATUS);
+    ASSERT_NE(status, nullptr);
+    Click(status, IDC_LBFSTRQREP_REFRESH);
+}
+
 void VirtualPrinterFixture::Click(HWND window, int id) const {
     ::SendMessageW(::GetDlgItem(window, id), BM_CLICK, 0, 0);
 }

@@ -22,6 +22,9 @@ protected:
     // Starts a receipt and adds the line of the dialogs' defaults, through their dialogs; returns
     // the transaction start dialog, still open.
     HWND StartReceiptWithDefaultLine();
+    // That receipt ended, and ended again (refused: it is closed), then the daily and periodic
+    // reports, the form printout and the long status read, all through the program's windows.
+    void SellReportAndReadStatus();
     // What the printer answered to each call of `function` so far.
     std::vector<int> Results(const std::string& function) const;
     std::string PaperRoll() const;
