@@ -38,6 +38,9 @@ void CVirtualPrinter::ApplyConfig(bool connecting) {
 }
 
 void CVirtualPrinter::Publish(std::string_view name, int result) {
+    // Nobody to read it: no panel asked for and none open. A panel asked for later gets the
+    // state of the call that shows it.
+    if (!m_link.Config().panel && !m_panel.Active()) return;
     PanelState state;
     const PrinterState& s = m_register.State();
     state.clockOffsetSeconds = s.clockOffsetSeconds;
