@@ -24,22 +24,24 @@ DWORD WINAPI CLibraryThread::Main(void* parameter) {
     auto* self = static_cast<CLibraryThread*>(parameter);
     ::SetEvent(self->m_running.get());
     self->m_run(self->m_context);
-    // Parks: says it has left and waits in one system call, alertable, for the ExitThread
-    // that Stop queued. It never returns into the DLL, which may be unmapped by then.
-    ::SignalObjectAndWait(self->m_left.get(), self->m_never.get(), INFINITE, TRUE);
+    // Parks: says it has left and waits in one system call, holding nothing, until Stop ends it.
+    // It never returns into the DLL, which may be unmapped by then.
+    ::SignalObjectAndWait(self->m_left.get(), self->m_never.get(), INFINITE, FALSE);
     return 0;
 }
 
-// Waiting for the thread's end here would deadlock: a thread ends under the loader lock, which
-// the unload holds. So the thread parks in the system instead, and ExitThread reaches it as an
-// APC, straight from the system's code: it ends once the unload has released the loader lock.
+// Runs under the loader lock, where a thread cannot end by itself (its end takes that lock), so
+// the parked thread is ended from here, and is gone before the unload goes on. An ExitThread
+// queued to it instead ended it only after the unload, while the program went on to its own end:
+// the 32-bit Wine in emulation now and then crashed the process when the two ends met.
 void CLibraryThread::Stop() {
     if (!m_thread) return;
     ::SetEvent(m_stop.get());
-    const auto exitThread = reinterpret_cast<PAPCFUNC>(reinterpret_cast<void (*)()>(&::ExitThread));
-    ::QueueUserAPC(exitThread, m_thread.get(), 0);
     // At process exit the system has ended the thread already; its handle says so.
     const HANDLE either[] = {m_left.get(), m_thread.get()};
-    ::WaitForMultipleObjects(2, either, FALSE, INFINITE);
+    if (::WaitForMultipleObjects(2, either, FALSE, INFINITE) == WAIT_OBJECT_0) {
+        ::TerminateThread(m_thread.get(), 0);
+        ::WaitForSingleObject(m_thread.get(), INFINITE);
+    }
     m_thread.reset();
 }

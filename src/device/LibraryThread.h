@@ -4,7 +4,8 @@
 #include "framework/UniqueHandle.h"
 
 // A thread of a DLL that runs from its start until the DLL is unloaded. It holds no reference
-// to the DLL, so the caller's FreeLibrary really unloads it; Stop ends it from DllMain.
+// to the DLL, so the caller's FreeLibrary really unloads it; Stop ends it from DllMain, and it
+// is gone when Stop returns.
 class CLibraryThread {
 public:
     CLibraryThread();
@@ -18,8 +19,8 @@ public:
     bool Started() const { return static_cast<bool>(m_thread); }
     // Set when the thread is to end; `run` waits on it between its work.
     HANDLE StopRequested() const { return m_stop.get(); }
-    // At an unload by FreeLibrary (loader lock held): returns once the thread has left the
-    // DLL's code for good. Also harmless when the thread has already ended.
+    // At an unload by FreeLibrary (loader lock held): returns once the thread has ended. Also
+    // harmless when the thread has already ended.
     void Stop();
 
 private:
@@ -29,7 +30,7 @@ private:
     void* m_context = nullptr;
     fw::CHandle m_stop;
     fw::CHandle m_running;
-    fw::CHandle m_left;    // set by the thread as it parks outside the DLL's code
+    fw::CHandle m_left;    // set by the thread as it parks, its work done
     fw::CHandle m_never;   // what the parked thread waits on
     fw::CHandle m_thread;
 };
