@@ -28,7 +28,7 @@ double Field(const std::string& summary, const char* name) {
 }
 
 struct Outcome {
-    double elapsedUs = -1, libraryUs = -1, wallUs = -1, processorUs = -1;
+    double elapsedUs = -1, libraryUs = -1, ownProcessorUs = -1, wallUs = -1, processorUs = -1;
     int calls = 0, diverged = -1;
 };
 
@@ -64,6 +64,7 @@ Outcome Replay(const std::wstring& trace, const std::wstring& library, const std
     const std::string summary = all.substr(all.rfind("{\"summary\""));
     outcome.elapsedUs = Field(summary, "elapsedUs");
     outcome.libraryUs = Field(summary, "libraryUs");
+    outcome.ownProcessorUs = Field(summary, "processorUs");
     outcome.calls = static_cast<int>(Field(summary, "replayed"));
     outcome.diverged = static_cast<int>(Field(summary, "diverged"));
     outcome.wallUs = static_cast<double>(end.QuadPart - start.QuadPart) * 1e6 / static_cast<double>(frequency.QuadPart);
@@ -109,9 +110,12 @@ void Overhead(const char* name, const std::string& line, int calls) {
     for (int i = 0; i < calls; ++i) trace += line;
     WriteTrace(folder + L"\\trace.jsonl", trace);
     const Outcome o = Replay(folder + L"\\trace.jsonl", BenchmarkFolder() + L"\\idle\\BrivantServiceLibrary.dll", folder);
-    std::printf("%-46s %6d calls, %6zu bytes a line: replay %7.1f us a call (library %.2f), whole process %7.1f us "
-                "elapsed, %7.1f us processor time a call%s\n",
-                name, o.calls, line.size(), (o.elapsedUs - o.libraryUs) / calls, o.libraryUs / calls, o.wallUs / calls,
+    // Elapsed time counts whatever else the machine did meanwhile; the processor time the
+    // replay's own run used (start and exit left out) does not.
+    std::printf("%-46s %6d calls, %6zu bytes a line: replay %7.1f us a call elapsed, %7.1f us processor time "
+                "(library %.2f; %.2f us elapsed a KB of line); whole process %7.1f us elapsed, %7.1f us processor time a call%s\n",
+                name, o.calls, line.size(), (o.elapsedUs - o.libraryUs) / calls, o.ownProcessorUs / calls, o.libraryUs / calls,
+                (o.elapsedUs - o.libraryUs) / calls / (static_cast<double>(line.size()) / 1024), o.wallUs / calls,
                 o.processorUs / calls, o.diverged == 0 ? "" : "  (DIVERGED)");
 }
 
