@@ -44,8 +44,8 @@ std::string Switched(const device::Part& part) {
 }
 
 std::string Entries(const device::Count& count) {
-    if (count.field.empty()) return std::to_string(count.limit) + " ";
-    return "as many as " + Code(count.field) + ": ";
+    if (count.field.empty()) return ", " + std::to_string(count.limit) + " of them";
+    return ", as many as " + Code(count.field) + " says";
 }
 
 // Walks a record's field list and notes one row per field.
@@ -64,15 +64,15 @@ public:
     void Value(std::string_view name, const LB_VALUE&, device::Part part = {}) { Add(name, "value" + Switched(part)); }
     template <class P>
     void TextList(std::string_view name, const P&, device::Count count, device::Part part = {}) {
-        Add(name, Entries(count) + "texts" + Switched(part));
+        Add(name, "texts" + Entries(count) + Switched(part));
     }
     template <class P>
     void ValueList(std::string_view name, const P&, device::Count count, device::Part part = {}) {
-        Add(name, Entries(count) + "values" + Switched(part));
+        Add(name, "values" + Entries(count) + Switched(part));
     }
     template <class P>
     void ByteList(std::string_view name, const P&, device::Count count, device::Part part = {}) {
-        Add(name, Entries(count) + "bytes" + Switched(part));
+        Add(name, "bytes" + Entries(count) + Switched(part));
     }
     template <class P, std::size_t N>
     void RateTexts(std::string_view prefix, const P (&)[N]) {

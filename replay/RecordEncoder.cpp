@@ -55,8 +55,10 @@ const JsonNode* CRecordEncoder::Field(std::string_view name, device::Part part) 
     // The library does not read a part that is off; whatever a script wrote there is not sent.
     // Whether a part whose switch was bad is on is not known: its fields are not judged.
     if (!part.on || FailedField(part.flag)) return nullptr;
+    m_defaulted = false;
     if (const JsonNode* value = m_fields->Find(name)) return value;
     if (m_before) return nullptr;
+    m_defaulted = true;
     if (const JsonNode* value = m_defaults ? m_defaults->Find(name) : nullptr) return value;
     Fail(Path(name), "missing");
     return nullptr;

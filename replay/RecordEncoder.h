@@ -130,7 +130,7 @@ private:
         const JsonNode* list = Field(name, part);
         if (!list || Null(list, field) || FailedField(count.field)) return;
         // A list left out takes its default's first entries, and then its default entry.
-        const bool given = m_fields->Find(name) != nullptr;
+        const bool given = !m_defaulted;
         if (given && !CheckCount(name, *list, count)) return;
         const std::size_t entries = given ? list->count : count.Entries();
         const JsonNode* more = given || !m_defaults ? nullptr : m_defaults->More(name);
@@ -158,6 +158,7 @@ private:
     std::string_view m_record;
     const CFieldDefaults* m_defaults = nullptr;   // null: a field left out is missing
     bool m_before = false;                        // building what a record held before the call
+    bool m_defaulted = false;                     // the last field found was left out: its default
     std::vector<std::string_view> m_seen;      // the field lists' names: they outlive the walk
     std::deque<std::string> m_names;           // names made up during the walk (the rate texts)
     std::vector<std::string> m_errors;
