@@ -71,6 +71,13 @@ bool CReplay::CheckTrace(std::string& error) {
 // Rebuilds the call once, to know that it can be made; what it built is not kept.
 void CReplay::Check(Line& line, const JsonNode& arguments) {
     TraceCall& call = line.call;
+    // A line refused for its result or its expectations: its arguments' faults are named too.
+    if (call.kind == TraceCall::Kind::kBad && arguments.count > 0 && !Untraced(call.function)) {
+        std::string error;
+        CPreparedCall prepared;
+        m_arena.Reset();
+        if (!CPreparedCall::Prepare(call.function, arguments, m_encoder, m_arena, prepared, error)) call.error += "; " + error;
+    }
     if (call.kind != TraceCall::Kind::kCall) return;
     const auto skip = [&](std::string note) {
         call.kind = TraceCall::Kind::kSkipped;

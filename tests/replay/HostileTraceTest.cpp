@@ -33,6 +33,10 @@ const Hostile kHostile[] = {
     {R"({"function":"LBSERM","arguments":{}})", "LBSERM  refused: mode: missing"},
     {R"({"function":"LBTRSHDR","arguments":{"lineCount":0,"extra":1}})", "LBTRSHDR  refused: extra: LBTRSHDR takes no such argument"},
     {R"({"function":"LBTRSHDR","arguments":{"lineCount":0},"result":"0"})", "LBTRSHDR  refused: result: expected a whole number"},
+    // Everything wrong in a line is named at once, in the line's own fields and in its arguments.
+    {R"({"function":"LBTRSHDR","arguments":{"lineCount":-1,"extra":1},"result":"x","writtenBack":[]})",
+     "LBTRSHDR  refused: result: expected a whole number from -2147483648 to 2147483647; writtenBack: expected {...}; "
+     "extra: LBTRSHDR takes no such argument; lineCount: -1 is not a whole number from 0 to 255"},
     {R"({"function":"LBFSKREP_R","arguments":{"params":{"fixed1":17,"fromRecord":1,"registerNo":"K","cashier":"J"}}})",
      "LBFSKREP_R  refused: params.toRecord: missing"},
     {R"({"function":"LBTRSLN","arguments":{"params":{"lineNo":1,"discountKind":0,"name":"Śnieg ☃","quantity":"1","ptu":"A","price":"1","gross":"1","discountValue":"0"}}})",
@@ -102,7 +106,7 @@ TEST_F(HostileTraceTest, EveryBadLineIsNamedWithItsFieldAndNothingIsCalledUnless
     }
     // Only the good lines were called, each once.
     EXPECT_EQ(Called(), std::vector<std::string>(std::size(kHostile) + 1, "LBTRSHDR")) << kept.output;
-    EXPECT_NE(kept.output.find("Replayed 22 calls: 22 matched, 0 diverged; 0 skipped; 21 refused (bad input)."),
+    EXPECT_NE(kept.output.find("Replayed 23 calls: 23 matched, 0 diverged; 0 skipped; 22 refused (bad input)."),
               std::string::npos) << kept.output;
 }
 
