@@ -6,13 +6,17 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
 #include "Arena.h"
+#include "FieldDefaults.h"
 #include "JsonReader.h"
 #include "PreparedCall.h"
 #include "RecordEncoder.h"
 #include "RecordReader.h"
+#include "device/DeviceFunctions.h"
 
 namespace {
 
@@ -158,3 +162,76 @@ TEST(LeftOutFields, ARecordToBeFilledStartsFromWhatItHeldBeforeTheCall) {
 }
 
 }  // namespace
+
+namespace {
+
+// The names a record's field list walks, rate texts by their letters.
+struct FieldNames {
+    std::vector<std::string> names;
+    template <class... Rest>
+    void Note(std::string_view name, const Rest&...) { names.emplace_back(name); }
+    template <class T>
+    void Byte(std::string_view name, const T&) { Note(name); }
+    template <class T>
+    void Number(std::string_view name, const T&) { Note(name); }
+    template <class T>
+    void HexWord(std::string_view name, const T&) { Note(name); }
+    template <class T>
+    void Letter(std::string_view name, const T&) { Note(name); }
+    template <class T>
+    void Bytes(std::string_view name, const T&) { Note(name); }
+    template <class T>
+    void Text(std::string_view name, const T&, device::Part = {}) { Note(name); }
+    template <class T>
+    void Value(std::string_view name, const T&, device::Part = {}) { Note(name); }
+    template <class T>
+    void TextList(std::string_view name, const T&, device::Count, device::Part = {}) { Note(name); }
+    template <class T>
+    void ValueList(std::string_view name, const T&, device::Count, device::Part = {}) { Note(name); }
+    template <class T>
+    void ByteList(std::string_view name, const T&, device::Count, device::Part = {}) { Note(name); }
+    template <class P, std::size_t N>
+    void RateTexts(std::string_view prefix, const P (&)[N]) {
+        for (std::size_t i = 0; i < N; ++i) names.push_back(device::RateFieldName(prefix, i));
+    }
+};
+
+template <class R>
+void ExpectDefaultsNameFieldsAndReadAsJson(const char* record) {
+    SCOPED_TRACE(record);
+    FieldNames fields;
+    const R empty{};
+    device::Visit(empty, fields);
+    const CFieldDefaults& defaults = CFieldDefaults::OfRecord<R>();
+    for (const device::FieldDefault& d : device::kRecordDefaults<R>) {
+        EXPECT_NE(std::find(fields.names.begin(), fields.names.end(), d.field), fields.names.end()) << d.field;
+        EXPECT_NE(defaults.Find(d.field), nullptr) << d.field << " = " << d.json;
+        if (!d.more.empty()) EXPECT_NE(defaults.More(d.field), nullptr) << d.field << " then " << d.more;
+    }
+}
+
+}  // namespace
+
+TEST(LeftOutFields, EveryDefaultNamesAFieldOfItsRecordAndReadsAsJson) {
+    ExpectDefaultsNameFieldsAndReadAsJson<LBSETPTU_PARAMS>("LBSETPTU_PARAMS");
+    ExpectDefaultsNameFieldsAndReadAsJson<LBTRSLN_PARAMS>("LBTRSLN_PARAMS");
+    ExpectDefaultsNameFieldsAndReadAsJson<LBDEP_PARAMS>("LBDEP_PARAMS");
+    ExpectDefaultsNameFieldsAndReadAsJson<LBTRXEND1_PARAMS>("LBTRXEND1_PARAMS");
+    ExpectDefaultsNameFieldsAndReadAsJson<O_LBTRXEND_PARAMS>("O_LBTRXEND_PARAMS");
+    ExpectDefaultsNameFieldsAndReadAsJson<LBDAYREP_PARAMS>("LBDAYREP_PARAMS");
+    ExpectDefaultsNameFieldsAndReadAsJson<LBFSKREP_D_PARAMS>("LBFSKREP_D_PARAMS");
+    ExpectDefaultsNameFieldsAndReadAsJson<LBFSKREP_R_PARAMS>("LBFSKREP_R_PARAMS");
+    ExpectDefaultsNameFieldsAndReadAsJson<LBCSHREP_PARAMS>("LBCSHREP_PARAMS");
+    ExpectDefaultsNameFieldsAndReadAsJson<LBFSTRQ25_PARAMS>("LBFSTRQ25_PARAMS");
+    // The plain arguments' defaults name arguments of their functions.
+    for (const device::ArgumentDefaults& entry : device::kArgumentDefaults) {
+        SCOPED_TRACE(std::string(entry.function));
+        device::WithFunction(entry.function, [&](auto function) {
+            const CFieldDefaults defaults(entry.arguments);
+            for (const device::FieldDefault& d : entry.arguments) {
+                EXPECT_NE(std::find(function.kArguments.begin(), function.kArguments.end(), d.field), function.kArguments.end()) << d.field;
+                EXPECT_NE(defaults.Find(d.field), nullptr) << d.field;
+            }
+        });
+    }
+}
