@@ -54,9 +54,9 @@ TraceNode CRecordDecoder::Text(std::string name, const char* text) {
     return node;
 }
 
-TraceNode CRecordDecoder::Pointer(std::string name, const void* pointer) const {
-    if (pointer == nullptr) return TraceNode::Absent(std::move(name), "null");
-    return TraceNode::Absent(std::move(name), "to be filled", Address(pointer));
+TraceNode CRecordDecoder::BeforeTheCall(TraceNode node) {
+    if (node.kind == TraceNode::Kind::kRecord || node.kind == TraceNode::Kind::kNumber) node.note = "before the call";
+    return node;
 }
 
 TraceNode CRecordDecoder::Byte(std::string name, const std::uint8_t* byte) {

@@ -18,8 +18,8 @@ class CRecordDecoder {
 public:
     TraceNode Number(std::string name, std::int64_t number) const;
     TraceNode Text(std::string name, const char* text);
-    // A record or byte that the library fills: only where it goes.
-    TraceNode Pointer(std::string name, const void* pointer) const;
+    // Marks a record or byte that the library fills as what it held before the call.
+    static TraceNode BeforeTheCall(TraceNode node);
     // One byte that the caller passes by address.
     TraceNode Byte(std::string name, const std::uint8_t* byte);
 

@@ -44,7 +44,10 @@ bool AllScalar(const TraceNode& node) {
 // The value of a node on one line (records and lists in braces and brackets).
 void Inline(std::string& out, const TraceNode& node) {
     switch (node.kind) {
-    case TraceNode::Kind::kNumber: out += node.value; return;
+    case TraceNode::Kind::kNumber:
+        out += node.value;
+        if (!node.note.empty()) out.append(" (").append(node.note).append(")");
+        return;
     case TraceNode::Kind::kText:
         TextQuoted(out, node.value);
         if (!node.note.empty()) out.append(" (").append(node.note).append(")");
@@ -92,6 +95,7 @@ void TextNode(std::string& out, const TraceNode& node, const std::string& name, 
         out += " at ";
         Hex(out, node.address);
     }
+    if (!node.note.empty()) out.append(" (").append(node.note).append(")");
     out += ":\n";
     for (const TraceNode& child : node.children) TextNode(out, child, list ? "[" + child.name + "]" : child.name, depth + 1);
 }

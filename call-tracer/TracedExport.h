@@ -18,8 +18,11 @@ class CTracedExport<F, std::tuple<A...>> {
 public:
     static int __cdecl Call(A... args) {
         CTracedCall call(F::kName.data());
+        // What a fiscal memory record held before the call is decoded by the kind its byte held.
+        [[maybe_unused]] std::uint8_t kindBefore = 0;
+        (KindBefore(call.Decoder(), args, kindBefore), ...);
         std::size_t i = 0;
-        (call.Argument(Before(call.Decoder(), std::string(F::kArguments[i++]), args)), ...);
+        (call.Argument(Before(call.Decoder(), std::string(F::kArguments[i++]), args, kindBefore)), ...);
         call.template Forward<F::kEntry>(args...);
         // Filled bytes first: a fiscal memory record is decoded by the kind the library put beside it.
         [[maybe_unused]] std::uint8_t kind = 0;
@@ -31,13 +34,26 @@ public:
     }
 
 private:
+    // A record or byte to be filled is logged as it was before the call: programs reuse their
+    // buffers, and a call that fails without writing leaves the old content there.
     template <class Argument>
-    static TraceNode Before(CRecordDecoder& decoder, std::string name, Argument argument) {
+    static TraceNode Before(CRecordDecoder& decoder, std::string name, Argument argument, [[maybe_unused]] std::uint8_t kindBefore) {
         constexpr device::ArgumentKind kind = device::kArgumentKind<Argument>;
         if constexpr (kind == device::ArgumentKind::kText) return decoder.Text(std::move(name), argument);
         else if constexpr (kind == device::ArgumentKind::kNumber) return decoder.Number(std::move(name), argument);
         else if constexpr (kind == device::ArgumentKind::kRecord) return decoder.Record(std::move(name), argument);
-        else return decoder.Pointer(std::move(name), argument);
+        else if constexpr (kind == device::ArgumentKind::kFilledByte) return CRecordDecoder::BeforeTheCall(decoder.Byte(std::move(name), argument));
+        else if constexpr (device::kFieldsDependOnKind<std::remove_pointer_t<Argument>>)
+            return CRecordDecoder::BeforeTheCall(decoder.Record(std::move(name), argument, kindBefore));
+        else return CRecordDecoder::BeforeTheCall(decoder.Record(std::move(name), argument));
+    }
+
+    template <class Argument>
+    static void KindBefore(CRecordDecoder& decoder, Argument argument, std::uint8_t& kind) {
+        if constexpr (device::kArgumentKind<Argument> == device::ArgumentKind::kFilledByte) {
+            const TraceNode node = decoder.Byte({}, argument);
+            if (node.kind == TraceNode::Kind::kNumber) kind = static_cast<std::uint8_t>(std::stoi(node.value));
+        }
     }
 
     template <class Argument>

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "Replay.h"
 #include "ReplayOptions.h"
+#include "ScriptSuite.h"
 
 int main() {
     // The arguments as UTF-16: a path may hold letters the console's code page lacks.
@@ -28,6 +28,5 @@ int main() {
         std::fputs(ReplayUsage(), stdout);
         return 0;
     }
-    CReplay replay(options, stdout);
-    return replay.Run();
+    return CScriptSuite(options, stdout).Run();
 }

@@ -16,11 +16,28 @@ namespace {
 // beyond the fields the program reads (the program reserves more than the record, too).
 constexpr std::size_t kFillSlack = 256;
 
+const JsonNode kNoFields{.kind = JsonValue::Kind::kObject, .count = 0, .size = 1, .name = {}, .text = {}};
+
 // A record built here, or filled by the library: zeroed, as a record the program builds starts out.
 void* Buffer(CArena& arena, std::size_t size) {
     void* buffer = arena.Allocate(size + kFillSlack, alignof(std::max_align_t));
     std::memset(buffer, 0, size + kFillSlack);
     return buffer;
+}
+
+// The kind that the byte beside a record held before the call: the record's fields depend on it.
+template <class F>
+std::uint8_t KindBefore(const JsonNode& arguments) {
+    std::uint8_t kind = 0;
+    [&]<std::size_t... I>(std::index_sequence<I...>) {
+        const auto take = [&](std::string_view name, device::ArgumentKind argumentKind) {
+            const JsonNode* value = argumentKind == device::ArgumentKind::kFilledByte ? arguments.Find(name) : nullptr;
+            std::int64_t number = 0;
+            if (value && value->Integer(number) && number >= 0 && number <= 255) kind = static_cast<std::uint8_t>(number);
+        };
+        (take(F::kArguments[I], device::kArgumentKind<std::tuple_element_t<I, device::Arguments<F>>>), ...);
+    }(std::make_index_sequence<std::tuple_size_v<device::Arguments<F>>>{});
+    return kind;
 }
 
 // Builds argument I of F from the line's arguments.
@@ -33,10 +50,11 @@ bool Build(device::Arguments<F>& built, CRecordEncoder& encoder, CArena& arena, 
     A& argument = std::get<I>(built);
     constexpr device::ArgumentKind kind = device::kArgumentKind<A>;
     if constexpr (kind == device::ArgumentKind::kText) {
-        return encoder.Text(value, path, argument);
+        return encoder.Text(value ? value : CFieldDefaults::OfArguments<F>().Find(name), path, argument);
     } else if constexpr (kind == device::ArgumentKind::kNumber) {
         std::int64_t number = 0;
-        if (!encoder.Integer(value, path, std::numeric_limits<A>::min(), std::numeric_limits<A>::max(), number))
+        if (!encoder.Integer(value ? value : CFieldDefaults::OfArguments<F>().Find(name), path, std::numeric_limits<A>::min(),
+                             std::numeric_limits<A>::max(), number))
             return false;
         argument = static_cast<A>(number);
         return true;
@@ -48,13 +66,34 @@ bool Build(device::Arguments<F>& built, CRecordEncoder& encoder, CArena& arena, 
         }
         auto* record = static_cast<R*>(Buffer(arena, sizeof(R)));
         argument = record;
-        return value ? encoder.Encode(*value, name, *record) : encoder.Fail(path, "missing");
-    } else {
-        // Where the library writes: the caller's own null stays null; anything else (the
-        // tracer's "to be filled", or nothing at all in a script) gets a fresh zeroed buffer.
-        using R = std::remove_pointer_t<A>;
-        argument = value && value->Is(JsonValue::Kind::kNull) ? nullptr : static_cast<R*>(Buffer(arena, sizeof(R)));
+        // A record left out is the record of the dialog's defaults.
+        return encoder.Encode(value ? *value : kNoFields, name, *record);
+    } else if constexpr (kind == device::ArgumentKind::kFilledByte) {
+        if (value && value->Is(JsonValue::Kind::kNull)) {
+            argument = nullptr;
+            return true;
+        }
+        argument = static_cast<std::uint8_t*>(Buffer(arena, 1));
+        std::int64_t before = 0;
+        if (!value || !value->Is(JsonValue::Kind::kNumber)) return true;
+        if (!encoder.Integer(value, path, 0, 255, before)) return false;
+        *argument = static_cast<std::uint8_t>(before);
         return true;
+    } else {
+        // Where the library writes: the caller's own null stays null; anything else gets a
+        // buffer that starts from what the trace says it held before the call, so that a call
+        // that fails without writing compares as it happened. An older trace's "to be filled",
+        // or nothing at all in a script, gives a fresh zeroed buffer.
+        using R = std::remove_pointer_t<A>;
+        if (value && value->Is(JsonValue::Kind::kNull)) {
+            argument = nullptr;
+            return true;
+        }
+        auto* record = static_cast<R*>(Buffer(arena, sizeof(R)));
+        argument = record;
+        if (!value || (value->Is(JsonValue::Kind::kObject) && value->Find("note"))) return true;
+        if constexpr (device::kFieldsDependOnKind<R>) return encoder.EncodeBefore(*value, name, *record, KindBefore<F>(arguments));
+        else return encoder.EncodeBefore(*value, name, *record);
     }
 }
 
@@ -109,23 +148,22 @@ bool CPreparedCall::Prepare(const std::string& function, const JsonNode& argumen
         if constexpr (!F::kCalled) {
             error = "function: the arguments of " + function + " are not known";
         } else {
+            encoder.Reset();
             // Only the arguments the function takes.
             const JsonNode* member = arguments.First();
             for (std::uint32_t i = 0; i < arguments.count; ++i, member = member->Next()) {
                 bool named = false;
                 for (const std::string_view argument : F::kArguments) named = named || argument == member->name;
-                if (!named) {
-                    error = std::string(member->name) + ": " + function + " takes no such argument";
-                    return;
-                }
+                if (!named) encoder.Fail({{}, member->name}, function + " takes no such argument");
             }
             // Pointers and numbers only: the arena never destroys what it holds.
             static_assert(std::is_trivially_destructible_v<Arguments>);
             auto* list = new (arena.Allocate(sizeof(Arguments), alignof(Arguments))) Arguments{};
-            encoder.Reset();
-            built = [&]<std::size_t... I>(std::index_sequence<I...>) {
-                return (Build<F, I>(*list, encoder, arena, arguments) && ... && true);
+            // Every argument, whatever the ones before it gave: all that is wrong is named at once.
+            [&]<std::size_t... I>(std::index_sequence<I...>) {
+                (Build<F, I>(*list, encoder, arena, arguments), ...);
             }(std::make_index_sequence<std::tuple_size_v<Arguments>>{});
+            built = !encoder.Failed();
             if (!built) {
                 error = encoder.Error();
                 return;

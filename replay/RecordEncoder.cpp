@@ -28,29 +28,46 @@ bool NoteInstead(const JsonNode& value, std::string& why) {
 }  // namespace
 
 bool CRecordEncoder::Fail(const FieldPath& path, const std::string& why) {
-    if (m_error.empty()) m_error = path.Text() + ": " + why;
+    m_errors.push_back(path.Text() + ": " + why);
+    m_failed.emplace_back(path.name);
     return false;
 }
 
+std::string CRecordEncoder::Error() const {
+    std::string all;
+    for (const std::string& error : m_errors) all += (all.empty() ? "" : "; ") + error;
+    return all;
+}
+
+bool CRecordEncoder::FailedField(std::string_view name) const {
+    return !name.empty() && std::find(m_failed.begin(), m_failed.end(), name) != m_failed.end();
+}
+
+bool CRecordEncoder::Unreadable(const JsonNode& value, const FieldPath& path) {
+    std::string why;
+    if (!NoteInstead(value, why)) return false;
+    if (!m_before) Fail(path, why);
+    return true;
+}
+
 const JsonNode* CRecordEncoder::Field(std::string_view name, device::Part part) {
-    if (!m_error.empty()) return nullptr;
     m_seen.push_back(name);
     // The library does not read a part that is off; whatever a script wrote there is not sent.
-    if (!part.on) return nullptr;
-    const JsonNode* value = m_fields->Find(name);
-    if (!value) {
-        Fail(Path(name), "missing");
-        return nullptr;
-    }
-    return value;
+    // Whether a part whose switch was bad is on is not known: its fields are not judged.
+    if (!part.on || FailedField(part.flag)) return nullptr;
+    m_defaulted = false;
+    if (const JsonNode* value = m_fields->Find(name)) return value;
+    if (m_before) return nullptr;
+    m_defaulted = true;
+    if (const JsonNode* value = m_defaults ? m_defaults->Find(name) : nullptr) return value;
+    Fail(Path(name), "missing");
+    return nullptr;
 }
 
 bool CRecordEncoder::Integer(const JsonNode* value, const FieldPath& path, std::int64_t low, std::int64_t high,
                              std::int64_t& number) {
-    if (!m_error.empty()) return false;
     if (!value) return Fail(path, "missing");
-    std::string why;
-    if (NoteInstead(*value, why)) return Fail(path, why);
+    if (Unreadable(*value, path)) return false;
     if (!value->Is(JsonValue::Kind::kNumber)) return Fail(path, std::string("expected a number, not ") + KindName(*value));
     if (!value->Integer(number) || number < low || number > high)
         return Fail(path, std::string(value->text) + " is not a whole number from " + std::to_string(low) + " to " + std::to_string(high));
@@ -58,7 +75,6 @@ bool CRecordEncoder::Integer(const JsonNode* value, const FieldPath& path, std::
 }
 
 bool CRecordEncoder::Text(const JsonNode* value, const FieldPath& path, const char*& text) {
-    if (!m_error.empty()) return false;
     if (!value) return Fail(path, "missing");
     if (value->Is(JsonValue::Kind::kString)) {
         // Never longer than the UTF-8, and a zero after it.
@@ -74,8 +90,7 @@ bool CRecordEncoder::Text(const JsonNode* value, const FieldPath& path, const ch
         text = nullptr;
         return true;
     }
-    std::string why;
-    if (NoteInstead(*value, why)) return Fail(path, why);
+    if (Unreadable(*value, path)) return false;
     return Fail(path, std::string("expected a text, not ") + KindName(*value));
 }
 
@@ -91,7 +106,7 @@ void CRecordEncoder::Number(std::string_view name, std::int32_t& field) {
 
 void CRecordEncoder::HexWord(std::string_view name, std::uint32_t& field) {
     const JsonNode* value = Field(name);
-    if (!value) return;
+    if (!value || Unreadable(*value, Path(name))) return;
     unsigned word = 0;
     char tail = 0;
     if (!value->Is(JsonValue::Kind::kString) || value->text.size() > 10 ||
@@ -116,28 +131,23 @@ void CRecordEncoder::Letter(std::string_view name, char& field) {
 }
 
 void CRecordEncoder::ValueAt(const JsonNode* value, const FieldPath& path, LB_VALUE& field) {
-    if (!m_error.empty()) return;
     // The number's text alone stands for a value whose reserved word is 0.
     if (value->Is(JsonValue::Kind::kString) || value->Is(JsonValue::Kind::kNull)) {
         field.reserved = 0;
         Text(value, path.Part("text"), field.text);
         return;
     }
-    std::string why;
-    if (NoteInstead(*value, why)) {
-        Fail(path, why);
-        return;
-    }
+    if (Unreadable(*value, path)) return;
     if (!value->Is(JsonValue::Kind::kObject)) {
         Fail(path, std::string("expected {\"reserved\":0,\"text\":\"...\"} or a text, not ") + KindName(*value));
         return;
     }
+    bool known = true;
     const JsonNode* member = value->First();
     for (std::uint32_t i = 0; i < value->count; ++i, member = member->Next())
-        if (member->name != "reserved" && member->name != "text") {
-            Fail(path.Part(member->name), "no such field in a value (only reserved and text)");
-            return;
-        }
+        if (member->name != "reserved" && member->name != "text")
+            known = Fail(path.Part(member->name), "no such field in a value (only reserved and text)");
+    if (!known) return;
     std::int64_t reserved = 0;
     if (const JsonNode* word = value->Find("reserved"); word && !Integer(word, path.Part("reserved"), INT32_MIN, INT32_MAX, reserved))
         return;
@@ -151,7 +161,7 @@ void CRecordEncoder::Value(std::string_view name, LB_VALUE& field, device::Part 
 
 const JsonNode* CRecordEncoder::FixedList(std::string_view name, std::size_t length) {
     const JsonNode* list = Field(name);
-    if (!list) return nullptr;
+    if (!list || Unreadable(*list, Path(name))) return nullptr;
     if (!list->Is(JsonValue::Kind::kArray)) {
         Fail(Path(name), std::string("expected a list, not ") + KindName(*list));
         return nullptr;
@@ -164,8 +174,7 @@ const JsonNode* CRecordEncoder::FixedList(std::string_view name, std::size_t len
 }
 
 bool CRecordEncoder::CheckCount(std::string_view name, const JsonNode& list, const device::Count& count) {
-    std::string why;
-    if (NoteInstead(list, why)) return Fail(Path(name), why);
+    if (Unreadable(list, Path(name))) return false;
     if (!list.Is(JsonValue::Kind::kArray)) return Fail(Path(name), std::string("expected a list, not ") + KindName(list));
     const std::size_t entries = list.count;
     if (entries > count.limit)
@@ -195,8 +204,6 @@ void CRecordEncoder::ByteAt(const JsonNode* value, const FieldPath& path, std::u
 void CRecordEncoder::CheckUnknownFields() {
     const JsonNode* member = m_fields->First();
     for (std::uint32_t i = 0; i < m_fields->count; ++i, member = member->Next())
-        if (std::find(m_seen.begin(), m_seen.end(), member->name) == m_seen.end()) {
+        if (std::find(m_seen.begin(), m_seen.end(), member->name) == m_seen.end())
             Fail(Path(member->name), "no such field in this record");
-            return;
-        }
 }

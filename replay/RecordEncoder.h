@@ -6,41 +6,49 @@
 #include <vector>
 
 #include "Arena.h"
+#include "FieldDefaults.h"
 #include "FieldPath.h"
 #include "JsonNode.h"
 #include "device/RecordFields.h"
 
 // Builds a record from its decoded fields, walked by the record's field list: texts in
 // Windows-1250, lists as long as their counts, a part switched off left zero as a fresh
-// record has it. Every text and list it points the record at lives in the arena, so the record
-// stays whole for as long as the arena does. The first bad field stops it and is named in Error().
+// record has it, a field left out as the program's dialog sends it (its default). Every text and
+// list it points the record at lives in the arena, so the record stays whole for as long as the
+// arena does. Every bad field is named in Error(), not only the first.
 class CRecordEncoder {
 public:
     explicit CRecordEncoder(CArena& arena) : m_arena(arena) {}
 
-    // Forgets the failure of the call before: one encoder builds call after call.
-    void Reset() { m_error.clear(); }
+    // Forgets the failures of the call before: one encoder builds call after call.
+    void Reset() {
+        m_errors.clear();
+        m_failed.clear();
+    }
     // Fills `record` from the JSON object `fields`, the argument named `argument` ("params").
     template <class R>
     bool Encode(const JsonNode& fields, std::string_view argument, R& record) {
-        if (!fields.Is(JsonValue::Kind::kObject)) return Fail({{}, argument}, "expected {...} with the record's fields");
-        m_fields = &fields;
-        m_record = argument;
-        m_seen.clear();
-        m_names.clear();
-        device::Visit(record, *this);
-        if (m_error.empty()) CheckUnknownFields();
-        m_fields = nullptr;
-        m_record = {};
-        return m_error.empty();
+        return Walk(fields, argument, &CFieldDefaults::OfRecord<R>(), false, [&] { device::Visit(record, *this); });
+    }
+    // Fills a record that the library is to fill with what it held before the call, as far as
+    // the trace says; what it does not say stays zero.
+    template <class R>
+    bool EncodeBefore(const JsonNode& fields, std::string_view argument, R& record) {
+        return Walk(fields, argument, nullptr, true, [&] { device::Visit(record, *this); });
+    }
+    template <class R>
+    bool EncodeBefore(const JsonNode& fields, std::string_view argument, R& record, std::uint8_t kind) {
+        return Walk(fields, argument, nullptr, true, [&] { device::Visit(record, kind, *this); });
     }
     // A single text argument (null stays null).
     bool Text(const JsonNode* value, const FieldPath& path, const char*& text);
     // A whole number that must fit between `low` and `high`.
     bool Integer(const JsonNode* value, const FieldPath& path, std::int64_t low, std::int64_t high, std::int64_t& number);
 
-    const std::string& Error() const { return m_error; }
-    // Keeps the first failure only; returns false.
+    bool Failed() const { return !m_errors.empty(); }
+    // Every failure so far, one after the other.
+    std::string Error() const;
+    // Notes a failure of the field at `path`; returns false.
     bool Fail(const FieldPath& path, const std::string& why);
 
     // The visitor's side: one member per kind of field in the field lists.
@@ -82,9 +90,33 @@ public:
     }
 
 private:
+    template <class Visit>
+    bool Walk(const JsonNode& fields, std::string_view argument, const CFieldDefaults* defaults, bool before, Visit visit) {
+        if (!fields.Is(JsonValue::Kind::kObject)) return Fail({{}, argument}, "expected {...} with the record's fields");
+        const std::size_t failures = m_errors.size();
+        m_fields = &fields;
+        m_record = argument;
+        m_defaults = defaults;
+        m_before = before;
+        m_seen.clear();
+        m_names.clear();
+        visit();
+        CheckUnknownFields();
+        m_fields = nullptr;
+        m_record = {};
+        m_defaults = nullptr;
+        m_before = false;
+        return m_errors.size() == failures;
+    }
     FieldPath Path(std::string_view name) const { return {m_record, name}; }
-    // The field's JSON, or null when it is missing (an error) or its part is off (no error).
+    // The field's JSON: as written, or its default when left out; null when its part is off
+    // or unknown (its switch was bad), or when it is missing and has no default (an error).
     const JsonNode* Field(std::string_view name, device::Part part = {});
+    // A field that failed already: what depends on it is not checked again.
+    bool FailedField(std::string_view name) const;
+    // A value the tracer could not read: an error in a record to build, nothing (the field
+    // stays zero) in what a record held before the call.
+    bool Unreadable(const JsonNode& value, const FieldPath& path);
     template <class P>
     bool Null(const JsonNode* value, P& field) {
         if (!value->Is(JsonValue::Kind::kNull)) return false;
@@ -96,13 +128,24 @@ private:
     template <class T, class P, class Item>
     void List(std::string_view name, P& field, const device::Count& count, device::Part part, Item item) {
         const JsonNode* list = Field(name, part);
-        if (!list || Null(list, field)) return;
-        if (!CheckCount(name, *list, count)) return;
-        T* entries = m_arena.Array<T>(Slots(list->count, count));
+        if (!list || Null(list, field) || FailedField(count.field)) return;
+        // A list left out takes its default's first entries, and then its default entry.
+        const bool given = !m_defaulted;
+        if (given && !CheckCount(name, *list, count)) return;
+        const std::size_t entries = given ? list->count : count.Entries();
+        const JsonNode* more = given || !m_defaults ? nullptr : m_defaults->More(name);
+        T* slots = m_arena.Array<T>(Slots(entries, count));
         const JsonNode* entry = list->First();
-        for (std::size_t i = 0; i < list->count && m_error.empty(); ++i, entry = entry->Next())
-            item(entry, Path(name).At(i), entries[i]);
-        field = entries;
+        for (std::size_t i = 0; i < entries; ++i) {
+            const JsonNode* value = i < list->count ? entry : more;
+            if (!value) {
+                Fail(Path(name), "missing: its default has " + std::to_string(list->count) + " entries, not " + std::to_string(entries));
+                return;
+            }
+            item(value, Path(name).At(i), slots[i]);
+            if (i < list->count) entry = entry->Next();
+        }
+        field = slots;
     }
     bool CheckCount(std::string_view name, const JsonNode& list, const device::Count& count);
     static std::size_t Slots(std::size_t entries, const device::Count& count);
@@ -113,7 +156,11 @@ private:
     CArena& m_arena;
     const JsonNode* m_fields = nullptr;
     std::string_view m_record;
+    const CFieldDefaults* m_defaults = nullptr;   // null: a field left out is missing
+    bool m_before = false;                        // building what a record held before the call
+    bool m_defaulted = false;                     // the last field found was left out: its default
     std::vector<std::string_view> m_seen;      // the field lists' names: they outlive the walk
     std::deque<std::string> m_names;           // names made up during the walk (the rate texts)
-    std::string m_error;
+    std::vector<std::string> m_errors;
+    std::vector<std::string> m_failed;         // the names of the fields that failed
 };

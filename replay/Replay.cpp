@@ -26,6 +26,14 @@ double Microseconds(long long ticks) {
     return static_cast<double>(ticks) * 1e6 / frequency;
 }
 
+// The processor time this process has used so far (Wine counts it in steps of 10 ms).
+double ProcessorMicroseconds() {
+    FILETIME created, exited, kernel, user;
+    if (!::GetProcessTimes(::GetCurrentProcess(), &created, &exited, &kernel, &user)) return 0;
+    const auto ticks = [](const FILETIME& t) { return static_cast<double>(static_cast<unsigned long long>(t.dwHighDateTime) << 32 | t.dwLowDateTime); };
+    return (ticks(kernel) + ticks(user)) / 10;
+}
+
 constexpr const char kNotAmongOnly[] = "not among the functions of --only";
 
 bool Untraced(const std::string& function) {
@@ -63,6 +71,13 @@ bool CReplay::CheckTrace(std::string& error) {
 // Rebuilds the call once, to know that it can be made; what it built is not kept.
 void CReplay::Check(Line& line, const JsonNode& arguments) {
     TraceCall& call = line.call;
+    // A line refused for its result or its expectations: its arguments' faults are named too.
+    if (call.kind == TraceCall::Kind::kBad && arguments.count > 0 && !Untraced(call.function)) {
+        std::string error;
+        CPreparedCall prepared;
+        m_arena.Reset();
+        if (!CPreparedCall::Prepare(call.function, arguments, m_encoder, m_arena, prepared, error)) call.error += "; " + error;
+    }
     if (call.kind != TraceCall::Kind::kCall) return;
     const auto skip = [&](std::string note) {
         call.kind = TraceCall::Kind::kSkipped;
@@ -129,8 +144,9 @@ void CReplay::Replay(const TraceCall& call, const CPreparedCall& prepared) {
 
 int CReplay::Run() {
     const long long start = Ticks();
+    const double processorStart = ProcessorMicroseconds();
     std::string error;
-    if (!m_options.jsonl.empty() && !m_report.OpenJsonl(m_options.jsonl))
+    if (!m_options.jsonl.empty() && !m_report.OpenJsonl(m_options.jsonl, m_options.appendJsonl))
         return Stop("cannot write the results to " + ToUtf8(m_options.jsonl));
     if (!CheckTrace(error)) return Stop(error);
 
@@ -173,5 +189,5 @@ int CReplay::Run() {
             break;
         }
     }
-    return m_report.Summary(Microseconds(Ticks() - start), m_libraryUs);
+    return m_report.Summary(Microseconds(Ticks() - start), m_libraryUs, ProcessorMicroseconds() - processorStart);
 }

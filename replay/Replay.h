@@ -21,7 +21,11 @@
 // whole trace, costs more than reading and rebuilding each line again just before its call.
 class CReplay {
 public:
-    CReplay(const ReplayOptions& options, std::FILE* console) : m_options(options), m_console(console), m_report(console) {}
+    // With `junit` set, every outcome also goes into that report.
+    CReplay(const ReplayOptions& options, std::FILE* console, CJUnitReport* junit = nullptr)
+        : m_options(options), m_console(console), m_report(console) {
+        m_report.Junit(junit);
+    }
 
     // The exit code: 0 all matched, 1 a divergence, 2 bad input.
     int Run();

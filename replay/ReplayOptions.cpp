@@ -14,14 +14,16 @@ bool KnownFunction(const std::string& name) {
 }  // namespace
 
 const char* ReplayUsage() {
-    return "Usage: BrivantReplay [options] TRACE\n"
-           "Replays a CallTrace.jsonl, or a script of the same form, against a device library.\n"
+    return "Usage: BrivantReplay [options] TRACE [TRACE...]\n"
+           "Replays a CallTrace.jsonl, or a script of the same form, against a device library; several\n"
+           "scripts one after the other, each against the virtual printer as it was before the first.\n"
            "\n"
            "  --library PATH       the library to call (default: BrivantServiceLibrary.dll beside this program)\n"
            "  --only F1,F2,...     replay only these functions; the other calls are skipped\n"
            "  --stop-at-first      stop after the first call that diverges\n"
            "  --pace recorded      wait between calls as long as the trace did\n"
            "  --jsonl FILE         also write each call's outcome as a JSON line to FILE\n"
+           "  --junit FILE         also write a JUnit XML report to FILE (a test case per call)\n"
            "  --with-messages      replay ErrorMessage too (it opens a message box)\n"
            "  --keep-going         replay the good lines of a trace that has bad ones\n"
            "  --compare-times      also compare the clock readings the library writes back\n"
@@ -47,6 +49,8 @@ bool ParseReplayOptions(const std::vector<std::wstring>& arguments, ReplayOption
             if (!value(options.library)) return false;
         } else if (argument == L"--jsonl") {
             if (!value(options.jsonl)) return false;
+        } else if (argument == L"--junit") {
+            if (!value(options.junit)) return false;
         } else if (argument == L"--pace") {
             std::wstring pace;
             if (!value(pace)) return false;
@@ -83,11 +87,9 @@ bool ParseReplayOptions(const std::vector<std::wstring>& arguments, ReplayOption
         } else if (argument.rfind(L"--", 0) == 0) {
             error = "unknown option " + ToUtf8(argument);
             return false;
-        } else if (options.trace.empty()) {
-            options.trace = argument;
         } else {
-            error = "only one trace, not also " + ToUtf8(argument);
-            return false;
+            if (options.traces.empty()) options.trace = argument;
+            options.traces.push_back(argument);
         }
     }
     if (!options.help && options.trace.empty()) {

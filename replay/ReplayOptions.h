@@ -6,6 +6,9 @@
 // What the command line asks for.
 struct ReplayOptions {
     std::wstring trace;                 // the CallTrace.jsonl or script to replay
+    std::vector<std::wstring> traces;   // every one given, in order; `trace` is the one in play
+    std::wstring junit;                 // empty: no JUnit report
+    bool appendJsonl = false;           // a script after the first adds to the results file
     std::wstring library;               // empty: BrivantServiceLibrary.dll beside the replay program
     std::wstring jsonl;                 // empty: no results file
     std::set<std::string> only;         // empty: every function

@@ -31,8 +31,8 @@ std::string Decimal(double value) {
 
 }  // namespace
 
-bool CReplayReport::OpenJsonl(const std::wstring& path) {
-    m_jsonl.open(std::filesystem::path(path), std::ios::binary | std::ios::trunc);
+bool CReplayReport::OpenJsonl(const std::wstring& path, bool append) {
+    m_jsonl.open(std::filesystem::path(path), std::ios::binary | (append ? std::ios::app : std::ios::trunc));
     return m_jsonl.is_open();
 }
 
@@ -47,6 +47,7 @@ void CReplayReport::Json(const std::string& line) {
 
 void CReplayReport::Refused(const TraceCall& call) {
     ++m_refused;
+    if (m_junit) m_junit->Refused(call);
     Print(Where(call) + "  refused: " + call.error);
     std::string line = JsonStart(call, "refused") + ",\"error\":";
     AppendJsonString(line, call.error);
@@ -55,6 +56,7 @@ void CReplayReport::Refused(const TraceCall& call) {
 
 void CReplayReport::Skipped(const TraceCall& call, const std::string& note, bool quiet) {
     ++m_skipped;
+    if (m_junit) m_junit->Skipped(call, note);
     if (!quiet) Print(Where(call) + "  skipped: " + note);
     std::string line = JsonStart(call, "skipped") + ",\"note\":";
     AppendJsonString(line, note);
@@ -64,6 +66,7 @@ void CReplayReport::Skipped(const TraceCall& call, const std::string& note, bool
 void CReplayReport::Replayed(const TraceCall& call, int result, const std::vector<Divergence>& divergences,
                              double microseconds) {
     ++m_replayed;
+    if (m_junit) m_junit->Replayed(call, divergences, microseconds);
     if (divergences.empty()) ++m_matched;
     else ++m_diverged;
     for (const Divergence& d : divergences) Print(Where(call) + "  " + d.field + ": recorded " + d.recorded + ", now " + d.now);
@@ -83,15 +86,16 @@ void CReplayReport::Replayed(const TraceCall& call, int result, const std::vecto
     Json(line + "}");
 }
 
-int CReplayReport::Summary(double elapsedUs, double libraryUs) {
+int CReplayReport::Summary(double elapsedUs, double libraryUs, double processorUs) {
     const int exitCode = m_refused ? 2 : m_diverged ? 1 : 0;
+    if (m_junit) m_junit->EndSuite(elapsedUs);
     std::string text = "Replayed " + std::to_string(m_replayed) + " calls: " + std::to_string(m_matched) + " matched, " +
                        std::to_string(m_diverged) + " diverged; " + std::to_string(m_skipped) + " skipped";
     if (m_refused) text += "; " + std::to_string(m_refused) + " refused (bad input)";
     Print(text + ".");
     Json("{\"summary\":{\"replayed\":" + std::to_string(m_replayed) + ",\"matched\":" + std::to_string(m_matched) +
          ",\"diverged\":" + std::to_string(m_diverged) + ",\"skipped\":" + std::to_string(m_skipped) +
-         ",\"refused\":" + std::to_string(m_refused) + ",\"elapsedUs\":" + Decimal(elapsedUs) + ",\"libraryUs\":" + Decimal(libraryUs) +
+         ",\"refused\":" + std::to_string(m_refused) + ",\"elapsedUs\":" + Decimal(elapsedUs) + ",\"libraryUs\":" + Decimal(libraryUs) + ",\"processorUs\":" + Decimal(processorUs) +
          ",\"exitCode\":" + std::to_string(exitCode) + "}}");
     std::fflush(m_console);
     return exitCode;

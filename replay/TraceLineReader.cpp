@@ -92,16 +92,18 @@ TraceCall CTraceLineReader::Read(std::string_view text, int line, CJsonReader& j
         if (!given->Is(JsonValue::Kind::kObject)) return Bad(call, "arguments: expected {...}");
         arguments = given;
     }
+    // Both are named when both are wrong; the replay adds what is wrong in the arguments.
+    std::string errors;
     if (const JsonNode* result = entry.Find("result")) {
         std::int64_t value = 0;
         if (!result->Integer(value) || value < INT32_MIN || value > INT32_MAX)
-            return Bad(call, "result: expected a whole number from " + std::to_string(INT32_MIN) + " to " + std::to_string(INT32_MAX));
+            errors = "result: expected a whole number from " + std::to_string(INT32_MIN) + " to " + std::to_string(INT32_MAX);
         call.result = static_cast<int>(value);
     }
-    if (writtenBack) {
-        if (!writtenBack->Is(JsonValue::Kind::kObject)) return Bad(call, "writtenBack: expected {...}");
-        call.writtenBack = writtenBack->Value();
-    }
+    if (writtenBack && !writtenBack->Is(JsonValue::Kind::kObject))
+        errors += (errors.empty() ? "" : "; ") + std::string("writtenBack: expected {...}");
+    if (!errors.empty()) return Bad(call, errors);
+    if (writtenBack) call.writtenBack = writtenBack->Value();
     call.kind = TraceCall::Kind::kCall;
     return call;
 }

@@ -1,6 +1,7 @@
 // Measures the replay: (1) its own cost per call, replaying transaction ends with every part
 // switched on into a library that does nothing, as the replay's whole run minus the time spent
-// inside the library, per call; (2) a trace of 10,000 calls (sales and status reads) replayed
+// inside the library, per call, beside the processor time the replay's run used (which, unlike
+// elapsed time, does not grow with the machine's load); (2) a trace of 10,000 calls (sales and status reads) replayed
 // into the virtual printer, the whole run beside the sum of the printer's own call times.
 // Both figures come from the replay's own summary line (--jsonl). Usage: replay_benchmark.
 #include <windows.h>
@@ -28,7 +29,7 @@ double Field(const std::string& summary, const char* name) {
 }
 
 struct Outcome {
-    double elapsedUs = -1, libraryUs = -1, wallUs = -1, processorUs = -1;
+    double elapsedUs = -1, libraryUs = -1, ownProcessorUs = -1, wallUs = -1, processorUs = -1;
     int calls = 0, diverged = -1;
 };
 
@@ -64,6 +65,7 @@ Outcome Replay(const std::wstring& trace, const std::wstring& library, const std
     const std::string summary = all.substr(all.rfind("{\"summary\""));
     outcome.elapsedUs = Field(summary, "elapsedUs");
     outcome.libraryUs = Field(summary, "libraryUs");
+    outcome.ownProcessorUs = Field(summary, "processorUs");
     outcome.calls = static_cast<int>(Field(summary, "replayed"));
     outcome.diverged = static_cast<int>(Field(summary, "diverged"));
     outcome.wallUs = static_cast<double>(end.QuadPart - start.QuadPart) * 1e6 / static_cast<double>(frequency.QuadPart);
@@ -109,10 +111,14 @@ void Overhead(const char* name, const std::string& line, int calls) {
     for (int i = 0; i < calls; ++i) trace += line;
     WriteTrace(folder + L"\\trace.jsonl", trace);
     const Outcome o = Replay(folder + L"\\trace.jsonl", BenchmarkFolder() + L"\\idle\\BrivantServiceLibrary.dll", folder);
-    std::printf("%-46s %6d calls, %6zu bytes a line: replay %7.1f us a call (library %.2f), whole process %7.1f us "
-                "elapsed, %7.1f us processor time a call%s\n",
-                name, o.calls, line.size(), (o.elapsedUs - o.libraryUs) / calls, o.libraryUs / calls, o.wallUs / calls,
-                o.processorUs / calls, o.diverged == 0 ? "" : "  (DIVERGED)");
+    // Elapsed time counts whatever else the machine did meanwhile; the processor time the
+    // replay's own run used (start and exit left out) does not.
+    const double kilobytes = static_cast<double>(line.size()) / 1024;
+    std::printf("%-46s %6d calls, %6zu bytes a line: replay a call %7.1f us elapsed, %6.1f us processor time "
+                "(a KB of line %5.1f / %4.1f us; library %.2f us); whole process a call %7.1f us elapsed, %6.1f us processor time%s\n",
+                name, o.calls, line.size(), (o.elapsedUs - o.libraryUs) / calls, o.ownProcessorUs / calls,
+                (o.elapsedUs - o.libraryUs) / calls / kilobytes, o.ownProcessorUs / calls / kilobytes, o.libraryUs / calls,
+                o.wallUs / calls, o.processorUs / calls, o.diverged == 0 ? "" : "  (DIVERGED)");
 }
 
 void VirtualPrinter() {
@@ -151,10 +157,11 @@ void VirtualPrinter() {
 }  // namespace
 
 int main() {
-    Overhead("LBTRSHDR (one number)", "{\"function\":\"LBTRSHDR\",\"arguments\":{\"lineCount\":0},\"result\":0}\n", 10000);
-    Overhead("LBTRXEND1, every part on (2 payments, 1 deposit)", FullEnd(2, 1), 10000);
-    Overhead("LBTRXEND1, 5 payments, 3 deposits each way", FullEnd(5, 3), 10000);
-    Overhead("LBTRXEND1, the most: 5 payments, 255+255", FullEnd(5, 255), 500);
+    // Enough calls that the processor time, which Wine counts in steps of 10 ms, is some 20 steps or more.
+    Overhead("LBTRSHDR (one number)", "{\"function\":\"LBTRSHDR\",\"arguments\":{\"lineCount\":0},\"result\":0}\n", 50000);
+    Overhead("LBTRXEND1, every part on (2 payments, 1 deposit)", FullEnd(2, 1), 20000);
+    Overhead("LBTRXEND1, 5 payments, 3 deposits each way", FullEnd(5, 3), 20000);
+    Overhead("LBTRXEND1, the most: 5 payments, 255+255", FullEnd(5, 255), 2000);
     VirtualPrinter();
     return 0;
 }

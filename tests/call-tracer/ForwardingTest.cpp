@@ -80,6 +80,18 @@ TEST(TracerForwarding, WhatTheLibraryWritesBackReachesTheCallerAndTheLog) {
     EXPECT_TRUE(Has(fiscal, "\"recordType\":11,\"record\":{\"year\":2026,\"month\":12,")) << fiscal;
     EXPECT_TRUE(Has(fiscal, "\"rateTextA\":\"23,00\",\"rateTextB\":null")) << fiscal;
     EXPECT_FALSE(Has(fiscal, "receipts")) << fiscal;
+
+    // The same buffers again, as a program reuses them: the arguments show what they held
+    // before the call, the record read by the kind its byte held.
+    EXPECT_EQ(folder.Export<device::LBFSTRQ27Fn>("LBFSTRQ27")(reinterpret_cast<LBFSTRQ27_PARAMS*>(reserved), &kind), 152);
+    const std::string again = folder.LastJson("LBFSTRQ27");
+    EXPECT_TRUE(Has(again, "\"arguments\":{\"record\":{\"year\":2026,\"month\":12,\"day\":0,")) << again;
+    EXPECT_TRUE(Has(again, "\"rateTextA\":\"23,00\",\"rateTextB\":null,\"rateTextC\":null,\"rateTextD\":null,\"rateTextE\":null,"
+                           "\"rateTextF\":null,\"rateTextG\":null},\"recordType\":11},\"writtenBack\":{\"recordType\":11,"))
+        << again;
+    const std::string text = folder.NewText();
+    EXPECT_TRUE(Has(text, " (before the call):\n        year = 2026\n")) << text;
+    EXPECT_TRUE(Has(text, "\n    recordType = 11 (before the call)\n")) << text;
 }
 
 TEST(TracerForwarding, TheCallersLastErrorPassesThroughBothWays) {

@@ -30,11 +30,15 @@ const Hostile kHostile[] = {
     {R"({"function":"LBFSTRQ26","arguments":{"recordNumber":2147483648}})",
      "LBFSTRQ26  refused: recordNumber: 2147483648 is not a whole number from -2147483648 to 2147483647"},
     {R"({"function":"LBTRSHDR","arguments":{"lineCount":1.5}})", "LBTRSHDR  refused: lineCount: 1.5 is not a whole number"},
-    {R"({"function":"LBTRSHDR","arguments":{}})", "LBTRSHDR  refused: lineCount: missing"},
+    {R"({"function":"LBSERM","arguments":{}})", "LBSERM  refused: mode: missing"},
     {R"({"function":"LBTRSHDR","arguments":{"lineCount":0,"extra":1}})", "LBTRSHDR  refused: extra: LBTRSHDR takes no such argument"},
     {R"({"function":"LBTRSHDR","arguments":{"lineCount":0},"result":"0"})", "LBTRSHDR  refused: result: expected a whole number"},
-    {R"({"function":"LBTRSLN","arguments":{"params":{"lineNo":1,"discountKind":0,"quantity":"1","ptu":"A","price":"1","gross":"1","discountValue":"0"}}})",
-     "LBTRSLN  refused: params.name: missing"},
+    // Everything wrong in a line is named at once, in the line's own fields and in its arguments.
+    {R"({"function":"LBTRSHDR","arguments":{"lineCount":-1,"extra":1},"result":"x","writtenBack":[]})",
+     "LBTRSHDR  refused: result: expected a whole number from -2147483648 to 2147483647; writtenBack: expected {...}; "
+     "extra: LBTRSHDR takes no such argument; lineCount: -1 is not a whole number from 0 to 255"},
+    {R"({"function":"LBFSKREP_R","arguments":{"params":{"fixed1":17,"fromRecord":1,"registerNo":"K","cashier":"J"}}})",
+     "LBFSKREP_R  refused: params.toRecord: missing"},
     {R"({"function":"LBTRSLN","arguments":{"params":{"lineNo":1,"discountKind":0,"name":"Śnieg ☃","quantity":"1","ptu":"A","price":"1","gross":"1","discountValue":"0"}}})",
      "LBTRSLN  refused: params.name: holds \"☃\", which Windows-1250 cannot hold"},
     {R"({"function":"LBTRSLN","arguments":{"params":{"lineNo":1,"discountKind":0,"name":"a\u0000b","quantity":"1","ptu":"A","price":"1","gross":"1","discountValue":"0"}}})",
@@ -102,7 +106,7 @@ TEST_F(HostileTraceTest, EveryBadLineIsNamedWithItsFieldAndNothingIsCalledUnless
     }
     // Only the good lines were called, each once.
     EXPECT_EQ(Called(), std::vector<std::string>(std::size(kHostile) + 1, "LBTRSHDR")) << kept.output;
-    EXPECT_NE(kept.output.find("Replayed 22 calls: 22 matched, 0 diverged; 0 skipped; 21 refused (bad input)."),
+    EXPECT_NE(kept.output.find("Replayed 23 calls: 23 matched, 0 diverged; 0 skipped; 22 refused (bad input)."),
               std::string::npos) << kept.output;
 }
 
@@ -181,12 +185,12 @@ TEST_F(HostileTraceTest, LinesAreCountedAndReadWholeWhateverTheirLengthAndLineEn
     const std::string start = "\xEF\xBB\xBF" + std::string(kGood) + "\r\n\r\n" + longLine + "\r\n";
     const std::wstring path = folder + L"\\trace.jsonl";
     for (const bool badEnd : {false, true}) {
-        WriteFile(path, start + (badEnd ? R"({"function":"LBTRSHDR","arguments":{}})" : kGood));
+        WriteFile(path, start + (badEnd ? R"({"function":"LBSERM","arguments":{}})" : kGood));
         ::DeleteFileW(calls.c_str());
         const ReplayRun run = RunReplay(L"\"" + path + L"\"", folder, calls);
         if (badEnd) {
             EXPECT_EQ(run.exitCode, 2u) << run.output;
-            EXPECT_NE(run.output.find("line 4  LBTRSHDR  refused: lineCount: missing"), std::string::npos) << run.output;
+            EXPECT_NE(run.output.find("line 4  LBSERM  refused: mode: missing"), std::string::npos) << run.output;
             EXPECT_TRUE(Called().empty());
         } else {
             EXPECT_EQ(run.exitCode, 0u) << run.output;

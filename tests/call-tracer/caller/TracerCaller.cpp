@@ -5,6 +5,8 @@
 //   tracer_caller FOLDER dies HOW   one sales line that dies in the library as
 //       Recording_CrashNext(HOW) says; for HOW 3 the call hangs on another thread and this one
 //       ends the process
+//   tracer_caller FOLDER fiscal COUNT   COUNT fiscal memory reads (LBFSTRQ27) into the same two
+//       buffers, as a program reuses its buffers
 #include <windows.h>
 
 #include <string>
@@ -38,6 +40,13 @@ int wmain(int argc, wchar_t** argv) {
         for (int i = 0; i < _wtoi(argv[4]); ++i) recordNumber(first + i);
         if (_wtoi(argv[5]) == 1) ::FreeLibrary(tracer);
         ::Sleep(static_cast<DWORD>(_wtoi(argv[6])));
+        return 0;
+    }
+    if (mode == L"fiscal") {
+        unsigned char record[kLBFSTRQ27_ReservedSize] = {};
+        std::uint8_t kind = 0;
+        const auto read = Export<device::LBFSTRQ27Fn>(tracer, "LBFSTRQ27");
+        for (int i = 0; i < _wtoi(argv[3]); ++i) read(reinterpret_cast<LBFSTRQ27_PARAMS*>(record), &kind);
         return 0;
     }
     if (mode == L"dies") {

@@ -1,0 +1,40 @@
+#include "FieldDefaults.h"
+
+#include <windows.h>
+
+#include "JsonValue.h"
+
+std::string CFieldDefaults::Resolve(std::string_view json) {
+    if (json.starts_with(device::kToday) || json.starts_with(device::kNow)) {
+        SYSTEMTIME now{};
+        ::GetLocalTime(&now);
+        const std::string_view part = json.substr(json.find(':') + 1);
+        if (part == "year") return std::to_string(now.wYear % 100);
+        if (part == "month") return std::to_string(now.wMonth);
+        if (part == "day") return std::to_string(now.wDay);
+        if (part == "hour") return std::to_string(now.wHour);
+        if (part == "minute") return std::to_string(now.wMinute);
+        if (part == "second") return std::to_string(now.wSecond);
+    }
+    return std::string(json);
+}
+
+CFieldDefaults::CFieldDefaults(std::span<const device::FieldDefault> defaults) {
+    m_valuesText = "{";
+    m_moreText = "{";
+    for (const device::FieldDefault& d : defaults) {
+        if (m_valuesText.size() > 1) m_valuesText += ',';
+        AppendJsonString(m_valuesText, d.field);
+        m_valuesText += ':' + Resolve(d.json);
+        if (d.more.empty()) continue;
+        if (m_moreText.size() > 1) m_moreText += ',';
+        AppendJsonString(m_moreText, d.field);
+        m_moreText += ':' + Resolve(d.more);
+    }
+    m_valuesText += '}';
+    m_moreText += '}';
+    // The tables are the program's own; a value that is not JSON is a fault that a test catches.
+    std::string error;
+    m_values = m_valuesReader.Read(m_valuesText, error);
+    m_more = m_moreReader.Read(m_moreText, error);
+}
