@@ -73,13 +73,24 @@ start_wine_session() {
     SESSION_XVFB_PID=""
     SESSION_WINESERVER_PID=""
     if [ -z "${DISPLAY:-}" ] || [ -n "${BRIVANT_OWN_DISPLAY:-}" ]; then
-        local number=$((90 + RANDOM % 400))
-        while [ -e "/tmp/.X${number}-lock" ]; do number=$((number + 1)); done
-        Xvfb ":$number" -screen 0 "${BRIVANT_SCREEN:-2048x1280}x24" -nolisten tcp >/dev/null 2>&1 &
+        # Xvfb takes a free display number itself and names it once it accepts clients: a number
+        # chosen here could be taken by another session before Xvfb locks it.
+        local named
+        named=$(mktemp)
+        Xvfb -displayfd 3 -screen 0 "${BRIVANT_SCREEN:-2048x1280}x24" -nolisten tcp 3>"$named" >/dev/null 2>&1 &
         SESSION_XVFB_PID=$!
         disown "$SESSION_XVFB_PID" 2>/dev/null || true   # ended by pid: no job report of its end
+        local number=""
+        for _ in $(seq 300); do
+            number=$(tr -dc 0-9 <"$named")
+            [ -n "$number" ] && [ "$(wc -l <"$named")" -ge 1 ] && break
+            number=""
+            kill -0 "$SESSION_XVFB_PID" 2>/dev/null || break
+            sleep 0.1
+        done
+        rm -f "$named"
+        [ -n "$number" ] || { echo "Xvfb did not start" >&2; return 1; }
         export DISPLAY=":$number"
-        for _ in $(seq 50); do [ -e "/tmp/.X11-unix/X$number" ] && break; sleep 0.1; done
     fi
     mkdir -p "$WINEPREFIX"
     wineserver -f -p >/dev/null 2>&1 &

@@ -19,24 +19,62 @@ run_program() {
     # wait ~2 s for a window manager) and from runs on a display. Exported as BRIVANT_WINEPREFIX
     # too: the 32-bit launcher reads the tools' settings anew.
     if [ -z "${DISPLAY:-}" ] || [ -n "${BRIVANT_OWN_DISPLAY:-}" ]; then
-        export BRIVANT_WINEPREFIX=${BRIVANT_WINEPREFIX:-$BUILD_ROOT/wineprefix-screen}
-        export WINEPREFIX=$BRIVANT_WINEPREFIX
+        claim_run_prefix "${BRIVANT_WINEPREFIX:-$BUILD_ROOT/wineprefix-screen}"
+        export BRIVANT_WINEPREFIX=$WINEPREFIX
     fi
-    BRIVANT_SCREEN=$RUN_SCREEN start_wine_session
+    BRIVANT_SCREEN=$RUN_SCREEN start_wine_session ||
+        run_failed "the X screen (Xvfb) did not start" "run tools/run again"
+    # Dates, times and numbers in the common controls as on a Polish Windows ("18.12.2026",
+    # "23:58:00"). Wine takes the locale of each process from its environment: the prefix and
+    # the tests, whose processes start without it, stay as they are.
+    local polish=(env LC_ALL=pl_PL.UTF-8)
     if [ -z "$SESSION_XVFB_PID" ]; then
-        (cd "$folder" && "$launcher" BrivantDemo.exe)
+        (cd "$folder" && "${polish[@]}" "$launcher" BrivantDemo.exe)
         return 0
     fi
     start_screen_server
     start_window_manager
-    (cd "$folder" && exec "$launcher" BrivantDemo.exe) &
+    (cd "$folder" && exec "${polish[@]}" "$launcher" BrivantDemo.exe) &
     RUN_PROGRAM_PID=$!
-    if wait_for_window BrivantDemo "$RUN_PROGRAM_PID"; then print_screen_address; fi
+    if wait_for_window BrivantDemo "$RUN_PROGRAM_PID"; then
+        print_screen_address
+    elif kill -0 "$RUN_PROGRAM_PID" 2>/dev/null; then
+        run_failed "BrivantDemo showed no window within 5 minutes" "run tools/run again"
+    else
+        RUN_PROGRAM_PID=""
+        run_failed "BrivantDemo ended before it showed its window" "see what Wine printed above, then run tools/run again"
+    fi
     # A plain wait returns at once when a signal arrives, so Ctrl+C is not held up by the program.
     wait "$RUN_PROGRAM_PID" 2>/dev/null || true
     RUN_PROGRAM_PID=""
     set_screen_state ended
     echo "BrivantDemo has ended; its screen is closed."
+}
+
+# One sentence for a start that failed, what failed and what to do, and an exit, which stops
+# whatever the run had started.
+run_failed() {
+    echo "BrivantDemo could not start: $1; $2." >&2
+    exit 1
+}
+
+# Takes the prefix BASE, or BASE-2, BASE-3, ..., whichever no other run holds, for as long as
+# this shell lives: each run has a Wine server of its own (Wine keeps one per prefix), so
+# stopping one run leaves the others' programs running. A new one is set up at its first start.
+claim_run_prefix() {
+    local base=$1 prefix number
+    mkdir -p "$(dirname "$base")"
+    for number in $(seq 1 50); do
+        prefix=$base
+        [ "$number" = 1 ] || prefix=$base-$number
+        exec {RUN_PREFIX_LOCK}>>"$prefix.lock"
+        if flock -n "$RUN_PREFIX_LOCK"; then
+            export WINEPREFIX=$prefix
+            return 0
+        fi
+        exec {RUN_PREFIX_LOCK}>&-
+    done
+    run_failed "50 runs of this checkout are running already" "stop one of them first"
 }
 
 # Openbox on $DISPLAY, for the program's windows alone (Wine's X11 driver: Managed for BrivantDemo.exe).
@@ -70,6 +108,7 @@ start_screen_server() {
     SCREEN_PASSWORD=$(head -c 512 /dev/urandom | LC_ALL=C tr -dc 'A-Za-z0-9')
     SCREEN_PASSWORD=${SCREEN_PASSWORD:0:8}
     x11vnc -storepasswd "$SCREEN_PASSWORD" "$SCREEN_DIR/passwd" >/dev/null 2>&1
+    : >"$SCREEN_DIR/x11vnc.out"   # read below before x11vnc may have started
     setsid x11vnc -display "$DISPLAY" -localhost -autoport 5900 -rfbauth "$SCREEN_DIR/passwd" -forever -shared \
         -noxdamage </dev/null >"$SCREEN_DIR/x11vnc.out" 2>"$SCREEN_DIR/x11vnc.log" &
     SCREEN_VNC_PID=$!
@@ -81,29 +120,41 @@ start_screen_server() {
         kill -0 "$SCREEN_VNC_PID" 2>/dev/null || break
         sleep 0.1
     done
-    [ -n "$SCREEN_VNC_PORT" ] || { cat "$SCREEN_DIR/x11vnc.log" >&2; echo "x11vnc did not start" >&2; return 1; }
+    [ -n "$SCREEN_VNC_PORT" ] || { cat "$SCREEN_DIR/x11vnc.log" >&2; run_failed "the VNC server (x11vnc) did not start" "run tools/run again"; }
     # The page of the run (tools/lib/screen-page.html) beside noVNC's files, and the run's state,
     # which the page reads when its connection closes.
     mkdir "$SCREEN_DIR/web"
     ln -s "$NOVNC_ROOT"/* "$SCREEN_DIR/web/"
     ln -s "$REPO_ROOT/tools/lib/screen-page.html" "$SCREEN_DIR/web/screen.html"
     set_screen_state running
-    # websockify gives no word when its port is taken: try the next one until one stays up.
+    # websockify ends when its port is taken, and another run may take a port between the check
+    # and the bind: the port counts only once websockify itself listens on it.
     for SCREEN_WEB_PORT in $(seq 6080 6180); do
         port_in_use "$SCREEN_WEB_PORT" && continue
         setsid websockify --web "$SCREEN_DIR/web" "127.0.0.1:$SCREEN_WEB_PORT" "127.0.0.1:$SCREEN_VNC_PORT" \
             </dev/null >"$SCREEN_DIR/websockify.log" 2>&1 &
         SCREEN_WEB_PID=$!
         disown "$SCREEN_WEB_PID" 2>/dev/null || true   # ended by pid: no job report of its end
-        for _ in $(seq 50); do
-            port_in_use "$SCREEN_WEB_PORT" && return 0
+        for _ in $(seq 100); do
+            listens_on "$SCREEN_WEB_PID" "$SCREEN_WEB_PORT" && return 0
             kill -0 "$SCREEN_WEB_PID" 2>/dev/null || break
             sleep 0.1
         done
         stop_process_group "$SCREEN_WEB_PID"
         SCREEN_WEB_PID=""
     done
-    echo "websockify found no free port from 6080 to 6180" >&2
+    run_failed "the web server (websockify) found no free port from 6080 to 6180" "stop another run or free one of those ports"
+}
+
+# Whether process PID listens on TCP port PORT: the socket of the port's listening entry in
+# /proc/net/tcp is among the process's open files.
+listens_on() {
+    local pid=$1 port inode
+    port=$(printf '%04X' "$2")
+    for inode in $(awk -v port="$port" '$4 == "0A" && substr($2, length($2) - 3) == port {print $10}' \
+                       /proc/net/tcp /proc/net/tcp6 2>/dev/null); do
+        ls -l "/proc/$pid/fd" 2>/dev/null | grep -q "socket:\[$inode\]" && return 0
+    done
     return 1
 }
 

@@ -9,18 +9,36 @@ here=$(cd "$(dirname "$0")" && pwd)
 repo=$(cd "$here/../.." && pwd)
 source "$here/run-fixture.sh"
 
+# x, y, width and height of the window NAME on the run's screen; nothing when there is none.
+window_rect() {
+    xwininfo -display "$display" -name "$1" 2>/dev/null |
+        awk '/Absolute upper-left X/ {x=$NF} /Absolute upper-left Y/ {y=$NF} /Width/ {w=$NF} /Height/ {h=$NF}
+             END {if (w) print x, y, w, h}'
+}
+
 check_served_screen() {
     read_run_address
     python3 "$here/screen_client.py" page "$url" >/dev/null || fail "the browser page is not served"
-    read -r x y w h < <(xwininfo -display "$display" -name BrivantDemo |
-        awk '/Absolute upper-left X/ {x=$NF} /Absolute upper-left Y/ {y=$NF} /Width/ {w=$NF} /Height/ {h=$NF}
-             END {print x, y, w, h}')
+    read -r x y w h < <(window_rect BrivantDemo)
     [ "${w:-0}" -gt 100 ] || fail "the main window is not on the served display"
     read -r screen_w screen_h < <(xwininfo -display "$display" -root | awk '/Width/ {w=$NF} /Height/ {h=$NF} END {print w, h}')
     [ "${screen_w}x$screen_h" = "$1" ] || fail "the screen is ${screen_w}x$screen_h, asked for $1"
+    # The printer's panel stands beside the main window, both whole on the screen (it has room
+    # for both from 1280 pixels on).
+    local px py pw ph
+    for _ in $(seq 100); do read -r px py pw ph < <(window_rect 'Drukarka wirtualna'); [ -n "$pw" ] && break; sleep 0.1; done
+    [ -n "$pw" ] || fail "no printer panel on the screen"
+    for rect in "$x $y $w $h" "$px $py $pw $ph"; do
+        read -r rx ry rw rh <<<"$rect"
+        [ "$rx" -ge 0 ] && [ "$ry" -ge 0 ] && [ $((rx + rw)) -le "$screen_w" ] && [ $((ry + rh)) -le "$screen_h" ] ||
+            fail "a window ($rw x $rh at $rx,$ry) is not whole on the ${screen_w}x$screen_h screen"
+    done
+    if [ "$screen_w" -ge 1280 ] && [ "$px" -lt $((x + w)) ]; then
+        fail "the panel ($pw x $ph at $px,$py) is not beside the main window ($w x $h at $x,$y)"
+    fi
     password=$(echo "$url" | sed -n 's/.*[?&]password=\([A-Za-z0-9]\{8\}\).*/\1/p')
     [ -n "$password" ] || fail "no password in the browser address: $url"
-    grep -q "127\.0\.0\.1::$vnc_port .*password $password" "$work/out" || fail "the VNC address does not name the password"
+    grep -q "127\.0\.0\.1::$vnc_port .*password $password" "$out" || fail "the VNC address does not name the password"
     # Without the password, or with another, neither server lets a viewer in.
     for transport in web vnc; do
         port=$web_port; [ "$transport" = vnc ] && port=$vnc_port
@@ -62,7 +80,7 @@ while IFS='|' read -r how expected screen word; do
     check_served_screen "${screen:-1280x800}"
     case $how in
         ctrl-c) kill -INT -- "-$run" ;;
-        program-ends) program=$(ps -o pid=,args= -p "$(paste -sd, "$work/pids")" | awk '$2 == "BrivantDemo.exe" {print $1}')
+        program-ends) program=$(ps -o pid=,args= -p "$(paste -sd, "$pids")" | awk '$2 == "BrivantDemo.exe" {print $1}')
                       [ -n "$program" ] || fail "no BrivantDemo.exe process"
                       kill -TERM "$program" ;;
     esac
