@@ -108,17 +108,24 @@ start_screen_server() {
     SCREEN_PASSWORD=$(head -c 512 /dev/urandom | LC_ALL=C tr -dc 'A-Za-z0-9')
     SCREEN_PASSWORD=${SCREEN_PASSWORD:0:8}
     x11vnc -storepasswd "$SCREEN_PASSWORD" "$SCREEN_DIR/passwd" >/dev/null 2>&1
-    : >"$SCREEN_DIR/x11vnc.out"   # read below before x11vnc may have started
-    setsid x11vnc -display "$DISPLAY" -localhost -autoport 5900 -rfbauth "$SCREEN_DIR/passwd" -forever -shared \
-        -noxdamage </dev/null >"$SCREEN_DIR/x11vnc.out" 2>"$SCREEN_DIR/x11vnc.log" &
-    SCREEN_VNC_PID=$!
-    disown "$SCREEN_VNC_PID" 2>/dev/null || true   # ended by pid: no job report of its end
+    # x11vnc takes the first free port from 5900 and names it once it listens; another run may
+    # take that port between its check and its bind, and then it ends: a few tries.
     SCREEN_VNC_PORT=""
-    for _ in $(seq 100); do
-        SCREEN_VNC_PORT=$(sed -n 's/^PORT=\([0-9]*\).*/\1/p' "$SCREEN_DIR/x11vnc.out")
-        [ -n "$SCREEN_VNC_PORT" ] && break
-        kill -0 "$SCREEN_VNC_PID" 2>/dev/null || break
-        sleep 0.1
+    for _ in 1 2 3; do
+        : >"$SCREEN_DIR/x11vnc.out"   # read below, before x11vnc may have written it
+        setsid x11vnc -display "$DISPLAY" -localhost -autoport 5900 -rfbauth "$SCREEN_DIR/passwd" -forever -shared \
+            -noxdamage </dev/null >"$SCREEN_DIR/x11vnc.out" 2>"$SCREEN_DIR/x11vnc.log" &
+        SCREEN_VNC_PID=$!
+        disown "$SCREEN_VNC_PID" 2>/dev/null || true   # ended by pid: no job report of its end
+        for _ in $(seq 100); do
+            SCREEN_VNC_PORT=$(sed -n 's/^PORT=\([0-9]*\).*/\1/p' "$SCREEN_DIR/x11vnc.out")
+            [ -n "$SCREEN_VNC_PORT" ] && break
+            kill -0 "$SCREEN_VNC_PID" 2>/dev/null || break
+            sleep 0.1
+        done
+        [ -n "$SCREEN_VNC_PORT" ] && listens_on "$SCREEN_VNC_PID" "$SCREEN_VNC_PORT" && break
+        stop_process_group "$SCREEN_VNC_PID"
+        SCREEN_VNC_PID="" SCREEN_VNC_PORT=""
     done
     [ -n "$SCREEN_VNC_PORT" ] || { cat "$SCREEN_DIR/x11vnc.log" >&2; run_failed "the VNC server (x11vnc) did not start" "run tools/run again"; }
     # The page of the run (tools/lib/screen-page.html) beside noVNC's files, and the run's state,

@@ -16,5 +16,6 @@ for start in $(seq "$count"); do
     python3 "$here/screen_client.py" page "$url" >/dev/null || fail "start $start: the browser page is not served"
     kill -INT -- "-$run"
     check_all_stopped "start $start" 130 "Stopping BrivantDemo and its screen."
+    echo "ok: start $start at $SECONDS s"
 done
 echo "ok: $count starts in a row, each with its address"

@@ -34,11 +34,13 @@ second_prefix=$(run_prefix)
     fail "both runs use the prefix $second_prefix, so one Wine server"
 
 use_run first
+read_run_address
 kill -INT -- "-$run"
 check_all_stopped "the first run" 130 "Stopping BrivantDemo and its screen."
 echo "ok: the first run stopped whole"
 
 use_run second
+read_run_address
 grep -q 'BrivantDemo has ended' "$out" && fail "the second run's program ended with the first run"
 xwininfo -display "$display" -name BrivantDemo >/dev/null 2>&1 || fail "the second run's main window is gone"
 password=$(echo "$url" | sed -n 's/.*[?&]password=\([A-Za-z0-9]\{8\}\).*/\1/p')
