@@ -269,7 +269,7 @@ void CurrentCommandSet(const std::wstring& folder) {
 
 // The virtual printer's panel beside the program, on a screen of the run's size, with every window
 // where it opens by itself: a sale in progress, the paper running out in the middle of it
-// (switched in the panel), and the receipt ended, the widest dialog open.
+// (switched in the panel), and the widest dialog, the transaction end, open.
 void PrinterPanel(const std::wstring& folder) {
     constexpr int kPanelPaperOut = 101;   // the panel's own control
     const RECT screen{0, 0, Scaled(1280), Scaled(800)};
@@ -303,8 +303,6 @@ void PrinterPanel(const std::wstring& folder) {
     Command(line, IDC_CLOSE);
     Command(frame, IDM_TRANSACTION_END);
     const HWND end = program.NewWindow(L"transaction end");
-    Command(end, IDC_LBTRXEND1_SEND);
-    program.ExpectNoNewWindow(L"the transaction end");
     ShotRect("panel-transaction-end", screen, {frame, panel, end});
     ::PostMessageW(frame, WM_CLOSE, 0, 0);
     program.WaitForEnd();

@@ -8,7 +8,7 @@ export WINEARCH=win64
 
 PACKAGES=(cmake ninja-build g++-mingw-w64-x86-64-posix g++-mingw-w64-i686-posix googletest
           wine wine64 fonts-wine fonts-liberation xvfb xauth x11-apps x11-utils imagemagick
-          x11vnc novnc websockify openbox openssl chromium procps)
+          tigervnc-standalone-server tigervnc-tools novnc websockify openbox openssl chromium procps)
 
 # The version of a release: the file VERSION, then the commit ("1.1.0-g24baa64", "-dirty" after
 # it when the work tree has changes).

@@ -8,31 +8,33 @@ RUN_SCREEN=${RUN_SCREEN:-1280x800}
 # Starts BrivantDemo.exe from FOLDER with LAUNCHER (wine unless named) and returns when it has
 # ended; everything started for it is stopped then, also on Ctrl+C.
 run_program() {
-    local folder=$1 launcher=${2:-wine}
+    local folder=$1 launcher=${2:-wine} own_screen=""
+    [ -n "${DISPLAY:-}" ] && [ -z "${BRIVANT_OWN_DISPLAY:-}" ] || own_screen=1
     # The stop ends the program with everything of Wine; the shell is not to report that as a kill.
     RUN_PROGRAM_PID=""
-    trap '[ -z "$RUN_PROGRAM_PID" ] || disown "$RUN_PROGRAM_PID" 2>/dev/null; stop_screen_server; stop_wine_session' EXIT
+    trap '[ -z "$RUN_PROGRAM_PID" ] || disown "$RUN_PROGRAM_PID" 2>/dev/null; stop_wine_session; stop_screen_server' EXIT
     trap 'set_screen_state stopped; echo; echo "Stopping BrivantDemo and its screen."; exit 130' INT
     trap 'set_screen_state stopped; exit 143' TERM
-    # Wine hands the program's windows to the window manager of the screen of its own ("Managed"):
-    # a prefix of its own keeps that setting from the tests' prefix (where each hidden window would
-    # wait ~2 s for a window manager) and from runs on a display. Exported as BRIVANT_WINEPREFIX
-    # too: the 32-bit launcher reads the tools' settings anew.
-    if [ -z "${DISPLAY:-}" ] || [ -n "${BRIVANT_OWN_DISPLAY:-}" ]; then
-        claim_run_prefix "${BRIVANT_WINEPREFIX:-$BUILD_ROOT/wineprefix-screen}"
-        export BRIVANT_WINEPREFIX=$WINEPREFIX
-    fi
-    BRIVANT_SCREEN=$RUN_SCREEN start_wine_session ||
-        run_failed "the X screen (Xvfb) did not start" "run tools/run again"
     # Dates, times and numbers in the common controls as on a Polish Windows ("18.12.2026",
     # "23:58:00"). Wine takes the locale of each process from its environment: the prefix and
     # the tests, whose processes start without it, stay as they are.
     local polish=(env LC_ALL=pl_PL.UTF-8)
-    if [ -z "$SESSION_XVFB_PID" ]; then
+    if [ -z "$own_screen" ]; then
+        start_wine_session
         (cd "$folder" && "${polish[@]}" "$launcher" BrivantDemo.exe)
         return 0
     fi
+    # Wine hands the program's windows to the window manager of the screen of its own ("Managed"):
+    # a prefix of its own keeps that setting from the tests' prefix (where each hidden window would
+    # wait ~2 s for a window manager) and from runs on a display. Exported as BRIVANT_WINEPREFIX
+    # too: the 32-bit launcher reads the tools' settings anew.
+    claim_run_prefix "${BRIVANT_WINEPREFIX:-$BUILD_ROOT/wineprefix-screen}"
+    export BRIVANT_WINEPREFIX=$WINEPREFIX
     start_screen_server
+    BRIVANT_OWN_DISPLAY="" start_wine_session
+    # The first Polish process of a prefix turns the formats kept in its registry Polish, after
+    # the program's date pickers would have read them: a process before the program does it.
+    "${polish[@]}" wine reg query 'HKCU\Control Panel\International' /v sShortDate </dev/null >/dev/null 2>&1 || true
     start_window_manager
     (cd "$folder" && exec "${polish[@]}" "$launcher" BrivantDemo.exe) &
     RUN_PROGRAM_PID=$!
@@ -85,7 +87,7 @@ claim_run_prefix() {
 start_window_manager() {
     wine reg add 'HKCU\Software\Wine\AppDefaults\BrivantDemo.exe\X11 Driver' /v Managed /t REG_SZ /d Y /f \
         </dev/null >/dev/null 2>&1
-    setsid openbox --sm-disable </dev/null >"$SCREEN_DIR/openbox.log" 2>&1 &
+    setsid openbox --sm-disable --config-file "$REPO_ROOT/tools/lib/openbox-rc.xml" </dev/null >"$SCREEN_DIR/openbox.log" 2>&1 &
     SCREEN_WM_PID=$!
     disown "$SCREEN_WM_PID" 2>/dev/null || true   # ended by pid: no job report of its end
     # Openbox names itself on the root window once it manages the screen.
@@ -98,8 +100,13 @@ start_window_manager() {
     echo "openbox did not start; the program's windows are stacked as X does" >&2
 }
 
-# Serves $DISPLAY on 127.0.0.1: x11vnc for VNC viewers, websockify with noVNC for browsers.
-# Each runs in a session of its own, so that stop_screen_server ends it with everything it forked.
+# The screen of the run and its servers on 127.0.0.1: Xvnc, an X server that is its own VNC
+# server, and websockify with noVNC for browsers. Sets DISPLAY. Each runs in a session of its
+# own, so that stop_screen_server ends it with everything it forked.
+# Xvnc, not Xvfb with x11vnc: a browser's page asks the screen to take the size of its window
+# (noVNC's remote resize), and Xvnc resizes its screen on a viewer's request, x11vnc cannot. So the
+# whole screen is in view at 1:1 in any browser window, without scrolling or scaling, and the
+# text stays pixel for pixel.
 start_screen_server() {
     SCREEN_DIR=$(mktemp -d)
     SCREEN_VNC_PID="" SCREEN_WEB_PID=""
@@ -107,27 +114,31 @@ start_screen_server() {
     # VNC passwords have 8 characters.
     SCREEN_PASSWORD=$(head -c 512 /dev/urandom | LC_ALL=C tr -dc 'A-Za-z0-9')
     SCREEN_PASSWORD=${SCREEN_PASSWORD:0:8}
-    x11vnc -storepasswd "$SCREEN_PASSWORD" "$SCREEN_DIR/passwd" >/dev/null 2>&1
-    # x11vnc takes the first free port from 5900 and names it once it listens; another run may
-    # take that port between its check and its bind, and then it ends: a few tries.
-    SCREEN_VNC_PORT=""
-    for _ in 1 2 3; do
-        : >"$SCREEN_DIR/x11vnc.out"   # read below, before x11vnc may have written it
-        setsid x11vnc -display "$DISPLAY" -localhost -autoport 5900 -rfbauth "$SCREEN_DIR/passwd" -forever -shared \
-            -noxdamage </dev/null >"$SCREEN_DIR/x11vnc.out" 2>"$SCREEN_DIR/x11vnc.log" &
+    echo "$SCREEN_PASSWORD" | vncpasswd -f >"$SCREEN_DIR/passwd"
+    # Xvnc takes a free display number itself and names it once it accepts clients; its VNC port
+    # counts once Xvnc itself listens on it (another run may take a free port before Xvnc binds it).
+    local named="$SCREEN_DIR/display" number=""
+    for SCREEN_VNC_PORT in $(seq 5900 5999); do
+        port_in_use "$SCREEN_VNC_PORT" && continue
+        : >"$named"
+        setsid Xvnc -displayfd 3 -geometry "$RUN_SCREEN" -depth 24 -rfbport "$SCREEN_VNC_PORT" -localhost \
+            -SecurityTypes VncAuth -PasswordFile "$SCREEN_DIR/passwd" -AlwaysShared -nolisten tcp \
+            3>"$named" </dev/null >"$SCREEN_DIR/xvnc.log" 2>&1 &
         SCREEN_VNC_PID=$!
         disown "$SCREEN_VNC_PID" 2>/dev/null || true   # ended by pid: no job report of its end
-        for _ in $(seq 100); do
-            SCREEN_VNC_PORT=$(sed -n 's/^PORT=\([0-9]*\).*/\1/p' "$SCREEN_DIR/x11vnc.out")
-            [ -n "$SCREEN_VNC_PORT" ] && break
+        number=""
+        for _ in $(seq 300); do
+            [ "$(wc -l <"$named")" -ge 1 ] && number=$(tr -dc 0-9 <"$named")
+            [ -n "$number" ] && listens_on "$SCREEN_VNC_PID" "$SCREEN_VNC_PORT" && break
             kill -0 "$SCREEN_VNC_PID" 2>/dev/null || break
             sleep 0.1
         done
-        [ -n "$SCREEN_VNC_PORT" ] && listens_on "$SCREEN_VNC_PID" "$SCREEN_VNC_PORT" && break
+        [ -n "$number" ] && listens_on "$SCREEN_VNC_PID" "$SCREEN_VNC_PORT" && break
         stop_process_group "$SCREEN_VNC_PID"
-        SCREEN_VNC_PID="" SCREEN_VNC_PORT=""
+        SCREEN_VNC_PID="" number=""
     done
-    [ -n "$SCREEN_VNC_PORT" ] || { cat "$SCREEN_DIR/x11vnc.log" >&2; run_failed "the VNC server (x11vnc) did not start" "run tools/run again"; }
+    [ -n "$number" ] || { cat "$SCREEN_DIR/xvnc.log" >&2; run_failed "the screen's server (Xvnc) did not start" "run tools/run again"; }
+    export DISPLAY=":$number"
     # The page of the run (tools/lib/screen-page.html) beside noVNC's files, and the run's state,
     # which the page reads when its connection closes.
     mkdir "$SCREEN_DIR/web"
@@ -173,6 +184,7 @@ set_screen_state() {
 
 stop_screen_server() {
     stop_process_group "${SCREEN_WM_PID:-}"
+    # The screen goes with its VNC server, and an open page's connection with it.
     stop_process_group "${SCREEN_VNC_PID:-}"
     # An open page asks the web server for the state once its screen has closed: a moment for that.
     [ -n "${SCREEN_WEB_PID:-}" ] && grep -q 'connecting to' "$SCREEN_DIR/websockify.log" 2>/dev/null && sleep 1

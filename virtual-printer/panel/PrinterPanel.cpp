@@ -45,25 +45,28 @@ void SetText(HWND hwnd, const std::wstring& text) {
     if (TextOf(hwnd) != text || text.size() >= 63) ::SetWindowTextW(hwnd, text.c_str());
 }
 
+struct ProgramWindowSearch {
+    HWND panel;
+    HWND found;
+};
+
+// A lambda does not convert to a WINAPI callback on i686: a function of its own.
+BOOL CALLBACK VisitForProgramWindow(HWND hwnd, LPARAM param) {
+    auto& search = *reinterpret_cast<ProgramWindowSearch*>(param);
+    DWORD process = 0;
+    ::GetWindowThreadProcessId(hwnd, &process);
+    if (hwnd == search.panel || process != ::GetCurrentProcessId() || !::IsWindowVisible(hwnd) ||
+        ::GetWindow(hwnd, GW_OWNER))
+        return TRUE;
+    search.found = hwnd;
+    return FALSE;
+}
+
 // The program's main window: the visible window of this process that no other window owns, and
 // not the panel.
 HWND ProgramWindow(HWND panel) {
-    struct Search {
-        HWND panel;
-        HWND found;
-    } search{panel, nullptr};
-    ::EnumWindows(
-        [](HWND hwnd, LPARAM param) -> BOOL {
-            auto& s = *reinterpret_cast<Search*>(param);
-            DWORD process = 0;
-            ::GetWindowThreadProcessId(hwnd, &process);
-            if (hwnd == s.panel || process != ::GetCurrentProcessId() || !::IsWindowVisible(hwnd) ||
-                ::GetWindow(hwnd, GW_OWNER))
-                return TRUE;
-            s.found = hwnd;
-            return FALSE;
-        },
-        reinterpret_cast<LPARAM>(&search));
+    ProgramWindowSearch search{panel, nullptr};
+    ::EnumWindows(&VisitForProgramWindow, reinterpret_cast<LPARAM>(&search));
     return search.found;
 }
 
