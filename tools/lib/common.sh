@@ -6,6 +6,17 @@ export WINEPREFIX=${BRIVANT_WINEPREFIX:-$BUILD_ROOT/wineprefix}
 export WINEDEBUG=${WINEDEBUG:--all}
 export WINEARCH=win64
 
+# The locale of the Wine processes that the tools start: BRIVANT_WINE_LOCALE (pl_PL.UTF-8 for a
+# run), else the caller's. Wine takes a process's locale from its environment and needs no
+# system locale for it; bash is never given it, since it would warn that the system has none.
+use_wine_locale() {
+    [ -n "${BRIVANT_WINE_LOCALE:-}" ] || return 0
+    wine() { env LC_ALL="$BRIVANT_WINE_LOCALE" wine "$@"; }
+    wineboot() { env LC_ALL="$BRIVANT_WINE_LOCALE" wineboot "$@"; }
+    wineserver() { env LC_ALL="$BRIVANT_WINE_LOCALE" wineserver "$@"; }
+}
+use_wine_locale
+
 PACKAGES=(cmake ninja-build g++-mingw-w64-x86-64-posix g++-mingw-w64-i686-posix googletest
           wine wine64 fonts-wine fonts-liberation xvfb xauth x11-apps x11-utils imagemagick
           tigervnc-standalone-server tigervnc-tools novnc websockify openbox openssl chromium procps)

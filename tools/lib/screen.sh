@@ -5,7 +5,7 @@ NOVNC_ROOT=/usr/share/novnc
 # The screen of a run without a display: a laptop's browser shows it whole at 1:1.
 RUN_SCREEN=${RUN_SCREEN:-1280x800}
 
-# Starts BrivantDemo.exe from FOLDER with LAUNCHER (wine unless named) and returns when it has
+# Starts BrivantDemo.exe from FOLDER with LAUNCHER (wine unless named: a command or a function) and returns when it has
 # ended; everything started for it is stopped then, also on Ctrl+C.
 run_program() {
     local folder=$1 launcher=${2:-wine} own_screen=""
@@ -16,12 +16,16 @@ run_program() {
     trap 'set_screen_state stopped; echo; echo "Stopping BrivantDemo and its screen."; exit 130' INT
     trap 'set_screen_state stopped; exit 143' TERM
     # Dates, times and numbers in the common controls as on a Polish Windows ("18.12.2026",
-    # "23:58:00"). Wine takes the locale of each process from its environment: the prefix and
-    # the tests, whose processes start without it, stay as they are.
-    local polish=(env LC_ALL=pl_PL.UTF-8)
+    # "23:58:00"). A Wine process of another locale, the prefix's own set-up among them, writes its
+    # formats into the prefix's registry over the Polish ones: every Wine process of the run is
+    # Polish, in a prefix of the run's own (the tests' prefix stays as it is).
+    export BRIVANT_WINE_LOCALE=pl_PL.UTF-8
+    use_wine_locale
     if [ -z "$own_screen" ]; then
+        claim_run_prefix "${BRIVANT_WINEPREFIX:-$BUILD_ROOT/wineprefix-display}"
+        export BRIVANT_WINEPREFIX=$WINEPREFIX
         start_wine_session
-        (cd "$folder" && "${polish[@]}" "$launcher" BrivantDemo.exe)
+        (cd "$folder" && "$launcher" BrivantDemo.exe)
         return 0
     fi
     # Wine hands the program's windows to the window manager of the screen of its own ("Managed"):
@@ -32,11 +36,8 @@ run_program() {
     export BRIVANT_WINEPREFIX=$WINEPREFIX
     start_screen_server
     BRIVANT_OWN_DISPLAY="" start_wine_session
-    # The first Polish process of a prefix turns the formats kept in its registry Polish, after
-    # the program's date pickers would have read them: a process before the program does it.
-    "${polish[@]}" wine reg query 'HKCU\Control Panel\International' /v sShortDate </dev/null >/dev/null 2>&1 || true
     start_window_manager
-    (cd "$folder" && exec "${polish[@]}" "$launcher" BrivantDemo.exe) &
+    (cd "$folder" && "$launcher" BrivantDemo.exe) &
     RUN_PROGRAM_PID=$!
     if wait_for_window BrivantDemo "$RUN_PROGRAM_PID"; then
         print_screen_address
@@ -117,12 +118,16 @@ start_screen_server() {
     echo "$SCREEN_PASSWORD" | vncpasswd -f >"$SCREEN_DIR/passwd"
     # Xvnc takes a free display number itself and names it once it accepts clients; its VNC port
     # counts once Xvnc itself listens on it (another run may take a free port before Xvnc binds it).
+    # Its blacklist is off: every viewer comes from 127.0.0.1 (the browsers through websockify), so
+    # a few wrong passwords, anyone's, would lock the run's user out, while guessing a password of
+    # 62^8 at the few thousand tries a second that VNC allows would take millennia.
     local named="$SCREEN_DIR/display" number=""
     for SCREEN_VNC_PORT in $(seq 5900 5999); do
         port_in_use "$SCREEN_VNC_PORT" && continue
         : >"$named"
         setsid Xvnc -displayfd 3 -geometry "$RUN_SCREEN" -depth 24 -rfbport "$SCREEN_VNC_PORT" -localhost \
-            -SecurityTypes VncAuth -PasswordFile "$SCREEN_DIR/passwd" -AlwaysShared -nolisten tcp \
+            -SecurityTypes VncAuth -PasswordFile "$SCREEN_DIR/passwd" -BlacklistThreshold 1000000000 \
+            -AlwaysShared -nolisten tcp \
             3>"$named" </dev/null >"$SCREEN_DIR/xvnc.log" 2>&1 &
         SCREEN_VNC_PID=$!
         disown "$SCREEN_VNC_PID" 2>/dev/null || true   # ended by pid: no job report of its end

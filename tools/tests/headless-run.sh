@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The run command without a display: the program's screen, of the size asked for, is served on
 # 127.0.0.1 to a web browser and to a VNC viewer with the run's password and refused without it,
-# the served screen shows the program's window as the screen holds it, and everything started for the run is
+# the served screen shows the program's window as the screen holds it, with the printer's panel
+# beside it, in Polish, and everything started for the run is
 # gone after Ctrl+C and after the program has ended by itself, with a plain word on the end.
 #   headless-run.sh PROGRAM.exe DEVICE_LIBRARY.dll
 set -euo pipefail
@@ -85,6 +86,8 @@ while IFS='|' read -r how expected screen word; do
                       kill -TERM "$program" ;;
     esac
     check_all_stopped "$how" "$expected" "$word"
+    # The run speaks Polish: its prefix keeps the formats of pl-PL (the date pickers' "18.12.2026").
+    grep -q '^"sShortDate"="d.MM.yyyy"' "$work/prefix/user.reg" || fail "$how: the run's prefix is not Polish"
     echo "ok: $how"
 done <<'EOF'
 ctrl-c|130||Stopping BrivantDemo and its screen.
