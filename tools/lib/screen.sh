@@ -37,7 +37,10 @@ run_program() {
     start_screen_server
     BRIVANT_OWN_DISPLAY="" start_wine_session
     start_window_manager
-    (cd "$folder" && "$launcher" BrivantDemo.exe) &
+    # The program itself is the job (exec): the shell is not to report its end at the stop as a kill.
+    (cd "$folder" || exit 1
+     [ "$launcher" = wine ] && exec env LC_ALL="$BRIVANT_WINE_LOCALE" wine BrivantDemo.exe
+     exec "$launcher" BrivantDemo.exe) &
     RUN_PROGRAM_PID=$!
     if wait_for_window BrivantDemo "$RUN_PROGRAM_PID"; then
         print_screen_address
