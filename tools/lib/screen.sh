@@ -5,7 +5,7 @@ NOVNC_ROOT=/usr/share/novnc
 # The screen of a run without a display: a laptop's browser shows it whole at 1:1.
 RUN_SCREEN=${RUN_SCREEN:-1280x800}
 
-# Starts BrivantDemo.exe from FOLDER with LAUNCHER (wine unless named: a command or a function) and returns when it has
+# Starts BrivantDemo.exe from FOLDER with LAUNCHER (wine unless named) and returns when it has
 # ended; everything started for it is stopped then, also on Ctrl+C.
 run_program() {
     local folder=$1 launcher=${2:-wine} own_screen=""

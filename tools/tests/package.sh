@@ -57,9 +57,10 @@ english=$(grep -n 'WITHOUT A PRINTER' "$package/README.txt" | cut -d: -f1)
 while IFS='|' read -r folder polish english named; do
     text=$package/$folder/README.txt
     [ -f "$text" ] || continue
-    p=$(grep -n "^$polish" "$text" | head -1 | cut -d: -f1)
-    e=$(grep -n "^$english" "$text" | head -1 | cut -d: -f1)
-    [ -n "$p" ] && [ -n "$e" ] && [ "$p" -lt "$e" ] || fail "$folder/README.txt is not Polish first, then English"
+    # The rule between the two halves.
+    e=$(grep -n '^-----' "$text" | head -1 | cut -d: -f1)
+    [ -n "$e" ] && head -n "$e" "$text" | grep -q "^$polish" && tail -n "+$e" "$text" | grep -q "^$english" ||
+        fail "$folder/README.txt is not Polish first, then English"
     for word in $named; do
         [ "$(head -n "$e" "$text" | grep -c -- "$word")" -gt 0 ] && [ "$(tail -n "+$e" "$text" | grep -c -- "$word")" -gt 0 ] ||
             fail "$folder/README.txt does not name $word in both languages"
