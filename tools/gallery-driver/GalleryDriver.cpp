@@ -290,20 +290,20 @@ void PrinterPanel(const std::wstring& folder) {
         Command(line, IDC_LBTRSLN_ADD);
         program.ExpectNoNewWindow(L"a line");
     }
-    ShotRect("panel-sale", screen, {frame, panel, line});
+    ShotRect("panel-sale", screen, {panel, frame, line});
 
     ::SendMessageW(::GetDlgItem(panel, kPanelPaperOut), BM_CLICK, 0, 0);
     ::SetForegroundWindow(line);
     Command(line, IDC_LBTRSLN_ADD);
     const HWND box = program.NewWindow(L"paper out box", L"LBTRSLN !");
-    ShotRect("panel-paper-out", screen, {frame, panel, line, box});
+    ShotRect("panel-paper-out", screen, {panel, frame, line, box});
     CloseBox(box);
     ::SendMessageW(::GetDlgItem(panel, kPanelPaperOut), BM_CLICK, 0, 0);
 
     Command(line, IDC_CLOSE);
     Command(frame, IDM_TRANSACTION_END);
     const HWND end = program.NewWindow(L"transaction end");
-    ShotRect("panel-transaction-end", screen, {frame, panel, end});
+    ShotRect("panel-transaction-end", screen, {panel, frame, end});
     ::PostMessageW(frame, WM_CLOSE, 0, 0);
     program.WaitForEnd();
     SetPrinterOption(folder, L"VirtualPrinter", L"Panel", L"0");

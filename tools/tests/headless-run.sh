@@ -37,6 +37,9 @@ check_served_screen() {
     if [ "$screen_w" -ge 1280 ] && [ "$px" -lt $((x + w)) ]; then
         fail "the panel ($pw x $ph at $px,$py) is not beside the main window ($w x $h at $x,$y)"
     fi
+    # Where there is no room beside it, the panel covers the main window's right part, and its
+    # clock ticks there: the part of the main window left of the panel is compared.
+    [ "$px" -gt "$x" ] && [ "$px" -lt $((x + w)) ] && w=$((px - x))
     password=$(echo "$url" | sed -n 's/.*[?&]password=\([A-Za-z0-9]\{8\}\).*/\1/p')
     [ -n "$password" ] || fail "no password in the browser address: $url"
     grep -q "127\.0\.0\.1::$vnc_port .*password $password" "$out" || fail "the VNC address does not name the password"

@@ -68,7 +68,8 @@ read_run_address() {
     display=""
     local pid
     for pid in $(cat "$pids"); do
-        display=$(tr '\0' '\n' <"/proc/$pid/environ" 2>/dev/null | sed -n 's/^DISPLAY=//p')
+        # A process may have ended since it was recorded.
+        display=$(tr '\0' '\n' 2>/dev/null <"/proc/$pid/environ" | sed -n 's/^DISPLAY=//p') || true
         [ -n "$display" ] && break
     done
     [ -n "$display" ] || fail "no display among the run's processes"

@@ -11,7 +11,7 @@ source "$here/run-fixture.sh"
 run_prefix() {
     local pid prefix
     for pid in $(cat "$pids"); do
-        prefix=$(tr '\0' '\n' <"/proc/$pid/environ" 2>/dev/null | sed -n 's/^WINEPREFIX=//p')
+        prefix=$(tr '\0' '\n' 2>/dev/null <"/proc/$pid/environ" | sed -n 's/^WINEPREFIX=//p') || true
         [ -n "$prefix" ] && { echo "$prefix"; return; }
     done
 }
