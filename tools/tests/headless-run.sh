@@ -61,7 +61,7 @@ check_served_screen() {
             size=$(SCREEN_PASSWORD=$password python3 "$here/screen_client.py" "$transport" 127.0.0.1 "$port" "$work/served.ppm") ||
                 fail "no frame over $transport"
             [ "$size" = "SIZE $screen_w $screen_h" ] || fail "$transport frame is '$size', the screen ${screen_w}x$screen_h"
-            # Not xwd: it shows a dialog above the main window black, where the screen (and so x11vnc)
+            # Not xwd: it shows a dialog above the main window black, where the screen (and so its VNC server)
             # has the dialog; import reads the screen as it is.
             import -display "$display" -window root "$work/screen.ppm"
             convert "$work/served.ppm" -crop "${w}x$h+$x+$y" +repage "$work/served-window.ppm"
