@@ -1,8 +1,29 @@
 #include "framework/Dialog.h"
 
+#include <algorithm>
+
 #include "framework/DataExchange.h"
 
 namespace fw {
+
+namespace {
+
+// A template's place is where the dialog's client area goes in the owner's client area, so a
+// dialog placed at 0, 0 has its caption over the owner's menu bar: it goes whole into the
+// owner's client area instead, below the menu bar.
+void PlaceInOwnerClientArea(HWND dialog) {
+    const HWND owner = ::GetWindow(dialog, GW_OWNER);
+    if (!owner || (::GetWindowLongW(dialog, GWL_STYLE) & WS_CHILD)) return;
+    POINT origin{0, 0};
+    ::ClientToScreen(owner, &origin);
+    RECT window{};
+    ::GetWindowRect(dialog, &window);
+    if (window.left >= origin.x && window.top >= origin.y) return;
+    ::SetWindowPos(dialog, nullptr, std::max(window.left, origin.x), std::max(window.top, origin.y), 0, 0,
+                   SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+}  // namespace
 
 CDialog::~CDialog() {
     if (m_hwnd) {
@@ -57,6 +78,7 @@ bool CDialog::RouteNotify(NMHDR&, LRESULT&) { return false; }
 INT_PTR CDialog::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
     case WM_INITDIALOG:
+        PlaceInOwnerClientArea(m_hwnd);
         UpdateData(false);
         return OnInitDialog() ? TRUE : FALSE;
     case WM_COMMAND: {

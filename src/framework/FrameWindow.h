@@ -12,8 +12,9 @@ inline constexpr int kMenuCommand = 0;
 // A top-level window loaded from one resource id: menu, accelerators and title string.
 class CFrameWindow : public CWindow {
 public:
-    // At 100% scaling; the window follows the DPI of its monitor.
-    static constexpr int kDefaultWidth = 640;
+    // At 100% scaling; the window follows the DPI of its monitor. Wide enough for the menu bar,
+    // and narrow enough that a window of 740 pixels stands beside it on a 1280-pixel screen.
+    static constexpr int kDefaultWidth = 520;
     static constexpr int kDefaultHeight = 420;
 
     bool LoadFrame(UINT resourceId);

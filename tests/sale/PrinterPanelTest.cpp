@@ -1,3 +1,6 @@
+#include <windows.h>
+#include <commctrl.h>
+
 #include <string>
 
 #include "resources/resource.h"
@@ -8,8 +11,13 @@ namespace {
 // The panel's controls (its ids are the virtual printer's; the program knows nothing of them).
 constexpr int kRoll = 100;
 constexpr int kPaperOut = 101;
+constexpr int kClockDate = 106;
+constexpr int kClockTime = 107;
+constexpr int kClockSet = 108;
 constexpr int kRollBar = 110;
+constexpr int kClock = 120;
 constexpr int kLastAnswer = 126;
+constexpr int kNotices = 127;
 
 template <class Condition>
 bool WaitFor(Condition condition) {
@@ -27,6 +35,17 @@ std::wstring PanelText(HWND panel, int id) {
     wchar_t text[256] = L"";
     ::GetDlgItemTextW(panel, id, text, 256);
     return text;
+}
+
+RECT WindowRect(HWND hwnd) {
+    RECT rect{};
+    ::GetWindowRect(hwnd, &rect);
+    return rect;
+}
+
+bool Overlap(const RECT& a, const RECT& b) {
+    RECT both{};
+    return ::IntersectRect(&both, &a, &b) != FALSE;
 }
 
 }  // namespace
@@ -115,4 +134,40 @@ TEST_F(PrinterPanelTest, TheRollFollowsThePrintingUntilTheReaderScrollsBackAndIt
     ASSERT_TRUE(print(5));
     EXPECT_GT(Top(roll), bottom);
     EXPECT_TRUE(barAtTop());
+}
+
+// As a desk: the panel beside the program, a command dialog below the main window's menu bar,
+// and the widest dialog, the transaction end, leaving the roll in view.
+TEST_F(PrinterPanelTest, ThePanelStandsBesideTheProgramAndTheTransactionEndLeavesTheRollInView) {
+    const HWND panel = Panel();
+    ASSERT_NE(panel, nullptr);
+    const RECT main = WindowRect(frame);
+    const RECT beside = WindowRect(panel);
+    EXPECT_FALSE(Overlap(main, beside));
+    EXPECT_EQ(beside.left, main.right);
+    EXPECT_EQ(beside.top, main.top);
+
+    const HWND end = Open(IDM_TRANSACTION_END);
+    ASSERT_NE(end, nullptr);
+    POINT client{0, 0};
+    ::ClientToScreen(frame, &client);
+    const RECT dialog = WindowRect(end);
+    EXPECT_EQ(dialog.left, client.x);
+    EXPECT_EQ(dialog.top, client.y);   // below the menu bar, not over it
+    EXPECT_FALSE(Overlap(dialog, WindowRect(::GetDlgItem(panel, kRoll))));
+}
+
+// "Ustaw zegar" moves the printer's clock shown at once, and the note names the moment.
+TEST_F(PrinterPanelTest, SettingTheClockShowsTheNewTimeAtOnceAndNamesItInTheNote) {
+    const HWND panel = Panel();
+    ASSERT_NE(panel, nullptr);
+    SYSTEMTIME wanted{2026, 12, 5, 18, 23, 58, 0, 0};
+    ::SendDlgItemMessageW(panel, kClockDate, DTM_SETSYSTEMTIME, GDT_VALID, reinterpret_cast<LPARAM>(&wanted));
+    ::SendDlgItemMessageW(panel, kClockTime, DTM_SETSYSTEMTIME, GDT_VALID, reinterpret_cast<LPARAM>(&wanted));
+    ::SendMessageW(::GetDlgItem(panel, kClockSet), BM_CLICK, 0, 0);
+
+    // The second may tick between the click and the reading.
+    const std::wstring clock = PanelText(panel, kClock);
+    EXPECT_TRUE(clock == L"2026-12-18 23:58:00" || clock == L"2026-12-18 23:58:01") << clock;
+    EXPECT_EQ(PanelText(panel, kNotices), L"zegar ustawiony na 2026-12-18 23:58:00\r\n");
 }

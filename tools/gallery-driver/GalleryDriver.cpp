@@ -127,6 +127,14 @@ void CloseBox(HWND box) { ::PostMessageW(box, WM_COMMAND, IDOK, 0); }
 // Moves a window that stays open below the main window, out of the way of the next picture.
 void Park(HWND hwnd) { ::SetWindowPos(hwnd, nullptr, 0, Scaled(kParkedTop), 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE); }
 
+// Asks tools/gallery for a picture of RECT on the screen and waits until it is taken.
+void Picture(const char* name, const RECT& rect) {
+    std::printf("SHOT %s %ld %ld %ld %ld\n", name, rect.left, rect.top, rect.right, rect.bottom);
+    std::fflush(stdout);
+    char line[64];
+    if (!std::fgets(line, sizeof(line), stdin)) Fail(L"no answer from the picture taker");
+}
+
 void Shot(const char* name, HWND hwnd, int left = kShotLeft, int top = 0) {
     ::SetWindowPos(hwnd, HWND_TOP, Scaled(left), Scaled(top), 0, 0, SWP_NOSIZE | SWP_NOACTIVATE);
     ::SetForegroundWindow(hwnd);  // an active caption, as the operator sees the window in use
@@ -134,27 +142,18 @@ void Shot(const char* name, HWND hwnd, int left = kShotLeft, int top = 0) {
     ::Sleep(300);
     RECT rect{};
     ::GetWindowRect(hwnd, &rect);
-    std::printf("SHOT %s %ld %ld %ld %ld\n", name, rect.left, rect.top, rect.right, rect.bottom);
-    std::fflush(stdout);
-    char line[64];
-    if (!std::fgets(line, sizeof(line), stdin)) Fail(L"no answer from the picture taker");
+    Picture(name, rect);
 }
 
-// One picture of several windows that stand side by side, each brought to the top.
-void ShotAround(const char* name, std::initializer_list<HWND> windows) {
-    RECT all{};
+// One picture of a part of the screen, with the windows given redrawn in that order, each above
+// the ones before, none moved.
+void ShotRect(const char* name, const RECT& rect, std::initializer_list<HWND> windows) {
     for (const HWND hwnd : windows) {
         ::SetWindowPos(hwnd, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
         ::RedrawWindow(hwnd, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN | RDW_UPDATENOW);
-        RECT rect{};
-        ::GetWindowRect(hwnd, &rect);
-        ::UnionRect(&all, &all, &rect);
     }
     ::Sleep(300);
-    std::printf("SHOT %s %ld %ld %ld %ld\n", name, all.left, all.top, all.right, all.bottom);
-    std::fflush(stdout);
-    char line[64];
-    if (!std::fgets(line, sizeof(line), stdin)) Fail(L"no answer from the picture taker");
+    Picture(name, rect);
 }
 
 // Sends a command as the menu or a button would; a handler that opens a modal box returns later,
@@ -268,16 +267,16 @@ void CurrentCommandSet(const std::wstring& folder) {
     program.WaitForEnd();
 }
 
-// The virtual printer's panel beside the program: a sale in progress, then the paper running out
-// in the middle of it, switched in the panel.
+// The virtual printer's panel beside the program, on a screen of the run's size, with every window
+// where it opens by itself: a sale in progress, the paper running out in the middle of it
+// (switched in the panel), and the widest dialog, the transaction end, open.
 void PrinterPanel(const std::wstring& folder) {
     constexpr int kPanelPaperOut = 101;   // the panel's own control
+    const RECT screen{0, 0, Scaled(1280), Scaled(800)};
     SetPrinterOption(folder, L"VirtualPrinter", L"Panel", L"1");
     Program program(folder);
     const HWND frame = program.NewWindow(L"main window", L"BrivantDemo");
-    ::SetWindowPos(frame, nullptr, 0, 0, 640, 420, SWP_NOZORDER | SWP_NOACTIVATE);
     const HWND panel = program.NewWindow(L"printer panel", L"Drukarka wirtualna");
-    ::SetWindowPos(panel, nullptr, 650, 0, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
     ::Sleep(1000);
     program.ExpectNoNewWindow(L"connecting");
     Command(frame, IDM_TRANSACTION_START);
@@ -287,23 +286,24 @@ void PrinterPanel(const std::wstring& folder) {
     Command(start, IDC_CLOSE);
     Command(frame, IDM_TRANSACTION_LINE);
     const HWND line = program.NewWindow(L"transaction line");
-    ::SetWindowPos(line, nullptr, 0, 430, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
     for (int i = 0; i < 2; ++i) {
         Command(line, IDC_LBTRSLN_ADD);
         program.ExpectNoNewWindow(L"a line");
     }
-    ShotAround("panel-sale", {frame, line, panel});
+    ShotRect("panel-sale", screen, {panel, frame, line});
 
     ::SendMessageW(::GetDlgItem(panel, kPanelPaperOut), BM_CLICK, 0, 0);
     ::SetForegroundWindow(line);
     Command(line, IDC_LBTRSLN_ADD);
     const HWND box = program.NewWindow(L"paper out box", L"LBTRSLN !");
-    RECT lineRect{};
-    ::GetWindowRect(line, &lineRect);
-    ::SetWindowPos(box, nullptr, lineRect.right + 10, 440, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
-    ShotAround("panel-paper-out", {frame, line, panel, box});
+    ShotRect("panel-paper-out", screen, {panel, frame, line, box});
     CloseBox(box);
     ::SendMessageW(::GetDlgItem(panel, kPanelPaperOut), BM_CLICK, 0, 0);
+
+    Command(line, IDC_CLOSE);
+    Command(frame, IDM_TRANSACTION_END);
+    const HWND end = program.NewWindow(L"transaction end");
+    ShotRect("panel-transaction-end", screen, {panel, frame, end});
     ::PostMessageW(frame, WM_CLOSE, 0, 0);
     program.WaitForEnd();
     SetPrinterOption(folder, L"VirtualPrinter", L"Panel", L"0");

@@ -6,9 +6,20 @@ export WINEPREFIX=${BRIVANT_WINEPREFIX:-$BUILD_ROOT/wineprefix}
 export WINEDEBUG=${WINEDEBUG:--all}
 export WINEARCH=win64
 
+# The locale of the Wine processes that the tools start: BRIVANT_WINE_LOCALE (pl_PL.UTF-8 for a
+# run), else the caller's. Wine takes a process's locale from its environment and needs no
+# system locale for it; bash is never given it, since it would warn that the system has none.
+use_wine_locale() {
+    [ -n "${BRIVANT_WINE_LOCALE:-}" ] || return 0
+    wine() { env LC_ALL="$BRIVANT_WINE_LOCALE" wine "$@"; }
+    wineboot() { env LC_ALL="$BRIVANT_WINE_LOCALE" wineboot "$@"; }
+    wineserver() { env LC_ALL="$BRIVANT_WINE_LOCALE" wineserver "$@"; }
+}
+use_wine_locale
+
 PACKAGES=(cmake ninja-build g++-mingw-w64-x86-64-posix g++-mingw-w64-i686-posix googletest
           wine wine64 fonts-wine fonts-liberation xvfb xauth x11-apps x11-utils imagemagick
-          x11vnc novnc websockify openbox openssl chromium procps)
+          tigervnc-standalone-server tigervnc-tools novnc websockify openbox openssl chromium procps)
 
 # The version of a release: the file VERSION, then the commit ("1.1.0-g24baa64", "-dirty" after
 # it when the work tree has changes).
@@ -73,13 +84,24 @@ start_wine_session() {
     SESSION_XVFB_PID=""
     SESSION_WINESERVER_PID=""
     if [ -z "${DISPLAY:-}" ] || [ -n "${BRIVANT_OWN_DISPLAY:-}" ]; then
-        local number=$((90 + RANDOM % 400))
-        while [ -e "/tmp/.X${number}-lock" ]; do number=$((number + 1)); done
-        Xvfb ":$number" -screen 0 "${BRIVANT_SCREEN:-2048x1280}x24" -nolisten tcp >/dev/null 2>&1 &
+        # Xvfb takes a free display number itself and names it once it accepts clients: a number
+        # chosen here could be taken by another session before Xvfb locks it.
+        local named
+        named=$(mktemp)
+        Xvfb -displayfd 3 -screen 0 "${BRIVANT_SCREEN:-2048x1280}x24" -nolisten tcp 3>"$named" >/dev/null 2>&1 &
         SESSION_XVFB_PID=$!
         disown "$SESSION_XVFB_PID" 2>/dev/null || true   # ended by pid: no job report of its end
+        local number=""
+        for _ in $(seq 300); do
+            number=$(tr -dc 0-9 <"$named")
+            [ -n "$number" ] && [ "$(wc -l <"$named")" -ge 1 ] && break
+            number=""
+            kill -0 "$SESSION_XVFB_PID" 2>/dev/null || break
+            sleep 0.1
+        done
+        rm -f "$named"
+        [ -n "$number" ] || { echo "Xvfb did not start" >&2; return 1; }
         export DISPLAY=":$number"
-        for _ in $(seq 50); do [ -e "/tmp/.X11-unix/X$number" ] && break; sleep 0.1; done
     fi
     mkdir -p "$WINEPREFIX"
     wineserver -f -p >/dev/null 2>&1 &

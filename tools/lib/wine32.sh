@@ -90,7 +90,8 @@ EOF
 
 # Runs a 32-bit program with the 64-bit wineserver of the prefix.
 wine32() {
-    WINESERVER=/usr/lib/wine/wineserver64 "$I386_ROOT/usr/lib/wine/wine-qemu" "$@"
+    env ${BRIVANT_WINE_LOCALE:+LC_ALL="$BRIVANT_WINE_LOCALE"} WINESERVER=/usr/lib/wine/wineserver64 \
+        "$I386_ROOT/usr/lib/wine/wine-qemu" "$@"
 }
 
 start_wine32_session() {

@@ -3,10 +3,11 @@
 
     browser_run.py URL DISPLAY SHOT.png
 
-refused without the run's password or with another; the start-up dialog drawn, not black; the
-screen at 1:1 (the menu bar pixel for pixel as on the X screen); a command dialog opened through
-the menu by keys stays above the main window after a click on the main window, which is then drawn
-as the active one; the program closed in the page, and the page says it has ended. SHOT.png is the
+refused without the run's password or with another; the screen of the size that the window leaves
+the page, whole in view without scrolling, at 1:1; the start-up dialog drawn, not black; the menu
+bar pixel for pixel as on the X screen; a command dialog opened through the menu by keys opens
+below the menu bar and stays above the main window after a click on the main window, which is then
+drawn as the active one; the program closed in the page, and the page says it has ended. SHOT.png is the
 page with the dialog above the main window, to look at (or the page when a check failed).
 """
 import collections
@@ -101,13 +102,27 @@ def check_refused(page, url):
         print(f"ok: refused ({query or 'no password'})")
 
 
-def check_one_to_one(page, url):
+def check_fits_one_to_one(page, url, display):
+    """The screen takes the size that the browser's window leaves the page: all of it in view,
+    nothing to scroll, shown 1:1."""
     page.open(url)
-    page.wait_for(f"{STATUS}.hidden && {CANVAS} && {CANVAS}.width > 0", what="the screen in the page")
+    page.wait_for(f"{STATUS}.hidden && {CANVAS} && {CANVAS}.width === innerWidth && {CANVAS}.height === innerHeight",
+                  what="the screen in the page, of the page's size")
     box = page.evaluate(f"(r => [r.x, r.y, r.width, r.height])({CANVAS}.getBoundingClientRect())"
                         f".concat([{CANVAS}.width, {CANVAS}.height, devicePixelRatio])")
-    if box != [0, 0, WIDTH, HEIGHT, WIDTH, HEIGHT, 1]:
-        raise SystemExit(f"FAILED: the screen is not shown 1:1 in the page: {box}")
+    width, height = page.evaluate("[innerWidth, innerHeight]")
+    if height >= HEIGHT:
+        raise SystemExit(f"FAILED: the page has the whole window, {width}x{height}: nothing tests the fit")
+    if box != [0, 0, width, height, width, height, 1]:
+        raise SystemExit(f"FAILED: the screen is not shown whole and 1:1 in the {width}x{height} page: {box}")
+    scrolled = page.evaluate("[document.documentElement.scrollWidth, document.documentElement.scrollHeight]")
+    if scrolled != [width, height]:
+        raise SystemExit(f"FAILED: the {width}x{height} page scrolls: {scrolled}")
+    root = subprocess.run(["xwininfo", "-display", display, "-root"], capture_output=True, text=True).stdout
+    screen = [int(v) for v in re.findall(r"^\s*(?:Width|Height):\s*(\d+)", root, re.M)]
+    if screen != [width, height]:
+        raise SystemExit(f"FAILED: the screen is {screen}, the page {width}x{height}")
+    print(f"ok: the screen takes the page's {width}x{height} of a {WIDTH}x{HEIGHT} window, whole and 1:1")
 
 
 def connect_through_start_up_dialog(page, display):
@@ -140,6 +155,8 @@ def check_dialog_stays_above(page, display, main_window, shot):
     before = same_as_screen(page, display, dialog, "the command dialog")
     dx, dy, dw, dh = dialog
     mx, my, mw, mh = main_window
+    if dy < my + 42:
+        raise SystemExit(f"FAILED: the command dialog at {dx},{dy} covers the menu bar of the main window at {mx},{my}")
     # A point of the main window's client area that the dialog leaves free.
     page.click(*next((px, py) for px in range(mx + mw - 20, mx, -20) for py in range(my + mh - 20, my + 60, -20)
                      if not (dx <= px < dx + dw and dy <= py < dy + dh)))
@@ -170,10 +187,10 @@ def close_in_page(page, main_window):
 
 
 def main(url, display, shot):
-    with Chromium(WIDTH, HEIGHT) as page:
+    with Chromium(WIDTH, HEIGHT, fill_window=False) as page:
         try:
             check_refused(page, url)
-            check_one_to_one(page, url)
+            check_fits_one_to_one(page, url, display)
             connect_through_start_up_dialog(page, display)
             main_window = window(display, "BrivantDemo")
             check_menu_bar(page, display, main_window)

@@ -25,7 +25,9 @@ KEYS = {"F10": ("F10", 0x79, ""), "Enter": ("Enter", 0x0D, "\r"), "Tab": ("Tab",
 
 
 class Chromium:
-    def __init__(self, width, height):
+    def __init__(self, width, height, fill_window=True):
+        """A browser window of WIDTH x HEIGHT; the page fills it whole with fill_window, else it
+        gets what the browser's own parts leave of it, as in a person's browser."""
         self.profile = tempfile.mkdtemp(prefix="chromium-")
         # The pipe protocol: Chromium reads commands from its fd 3 and answers on its fd 4.
         to_browser_read, self.to_browser = os.pipe()
@@ -49,8 +51,9 @@ class Chromium:
         targets = self.call("Target.getTargets")["targetInfos"]
         target = next(t["targetId"] for t in targets if t["type"] == "page")
         self.session = self.call("Target.attachToTarget", targetId=target, flatten=True)["sessionId"]
-        self.call("Emulation.setDeviceMetricsOverride", session=True, width=width, height=height,
-                  deviceScaleFactor=1, mobile=False)
+        if fill_window:
+            self.call("Emulation.setDeviceMetricsOverride", session=True, width=width, height=height,
+                      deviceScaleFactor=1, mobile=False)
 
     def __enter__(self):
         return self

@@ -30,6 +30,7 @@ expected="./$name/BrivantDemo.exe
 ./$name/call-tracer/BrivantServiceLibrary.dll
 ./$name/call-tracer/README.txt
 ./$name/virtual-printer/BrivantServiceLibrary.dll
+./$name/virtual-printer/BrivantServiceLibrary.ini
 ./$name/virtual-printer/README.txt"
 # The replay program is packed once the source tree builds it.
 if grep -rqs BrivantReplay "$repo"/*/CMakeLists.txt; then
@@ -51,11 +52,28 @@ grep -q "^.*BrivantDemo $version"$'\r$' "$package/README.txt" || fail "README.tx
 polish=$(grep -n 'BEZ DRUKARKI' "$package/README.txt" | cut -d: -f1)
 english=$(grep -n 'WITHOUT A PRINTER' "$package/README.txt" | cut -d: -f1)
 [ -n "$polish" ] && [ -n "$english" ] && [ "$polish" -lt "$english" ] || fail "README.txt is not Polish first, then English"
-for text in "$package"/*/README.txt; do
-    [ "$(wc -l <"$text")" = 2 ] || fail "${text#"$package/"} is not one Polish and one English line"
-done
+# Each folder's text says, in Polish and then in English, what a user needs to use its tool.
+# folder | a Polish heading, then an English one | what both halves name
+while IFS='|' read -r folder polish english named; do
+    text=$package/$folder/README.txt
+    [ -f "$text" ] || continue
+    # The rule between the two halves.
+    e=$(grep -n '^-----' "$text" | head -1 | cut -d: -f1)
+    [ -n "$e" ] && head -n "$e" "$text" | grep -q "^$polish" && tail -n "+$e" "$text" | grep -q "^$english" ||
+        fail "$folder/README.txt is not Polish first, then English"
+    for word in $named; do
+        [ "$(head -n "$e" "$text" | grep -c -- "$word")" -gt 0 ] && [ "$(tail -n "+$e" "$text" | grep -c -- "$word")" -gt 0 ] ||
+            fail "$folder/README.txt does not name $word in both languages"
+    done
+done <<'TEXTS'
+virtual-printer|JAK URUCHOMIĆ|HOW TO START IT|Panel=1 PaperOut= LineDelayMs= ClockOffset= Wydruk.txt
+call-tracer|JAK POSTAWIĆ|HOW TO PUT IT|BrivantServiceLibrary.real.dll CallTrace.jsonl CallTrace.log %TEMP%
+replay|KODY WYJŚCIA|EXIT CODES|--library --stop-at-first %ERRORLEVEL% ^0 ^1 ^2
+TEXTS
+grep -qx $'\[VirtualPrinter\]\r' "$package/virtual-printer/BrivantServiceLibrary.ini" &&
+    grep -qx $'Panel=1\r' "$package/virtual-printer/BrivantServiceLibrary.ini" || fail "the virtual printer's ini does not show its panel"
 
-# As its instruction says: the program and the virtual printer together in a new folder, in a
+# As its instruction says: the program and the virtual printer's two files together in a new folder, in a
 # prefix of its own with the printer's port saved, so that a connected start shows no dialog.
 source "$repo/tools/lib/common.sh"
 if ! declare -F start_wine32_session >/dev/null; then
@@ -63,7 +81,8 @@ if ! declare -F start_wine32_session >/dev/null; then
     exit 0
 fi
 mkdir "$work/try"
-cp "$package/BrivantDemo.exe" "$package/virtual-printer/BrivantServiceLibrary.dll" "$work/try/"
+cp "$package/BrivantDemo.exe" "$package/virtual-printer/BrivantServiceLibrary.dll" \
+   "$package/virtual-printer/BrivantServiceLibrary.ini" "$work/try/"
 export WINEPREFIX=$work/prefix BRIVANT_OWN_DISPLAY=1
 unset BRIVANT_WINE_SESSION BRIVANT_WINE32_SESSION
 start_wine_session
@@ -84,7 +103,11 @@ for _ in $(seq 600); do
 done
 xwininfo -name BrivantDemo >/dev/null 2>&1 || fail "no main window"
 [ -f "$work/try/BrivantServiceLibrary.ini" ] || fail "the program did not connect to the package's virtual printer"
-sleep 1
-windows=$(xwininfo -root -tree | grep -o '"[^"]*": ("brivantdemo.exe"' | sed 's/": .*//; s/^"//' | sort -u | grep -v '^Default IME$' || true)
-[ "$windows" = BrivantDemo ] || fail "the program shows: $windows"
-echo "ok: $name starts on its virtual printer under 32-bit Wine"
+expected=$'BrivantDemo\nDrukarka wirtualna'
+for _ in $(seq 100); do
+    windows=$(xwininfo -root -tree | grep -o '"[^"]*": ("brivantdemo.exe"' | sed 's/": .*//; s/^"//' | sort -u | grep -v '^Default IME$' || true)
+    [ "$windows" = "$expected" ] && break
+    sleep 0.1
+done
+[ "$windows" = "$expected" ] || fail "the program shows: $windows"
+echo "ok: $name starts on its virtual printer, with its panel, under 32-bit Wine"

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <atomic>
 #include <cwchar>
+#include <string_view>
 
 #include "framework/Dpi.h"
 #include "rules/DateTime.h"
@@ -42,6 +43,49 @@ std::wstring TextOf(HWND hwnd) {
 
 void SetText(HWND hwnd, const std::wstring& text) {
     if (TextOf(hwnd) != text || text.size() >= 63) ::SetWindowTextW(hwnd, text.c_str());
+}
+
+struct ProgramWindowSearch {
+    HWND panel;
+    HWND found;
+};
+
+// A lambda does not convert to a WINAPI callback on i686: a function of its own.
+BOOL CALLBACK VisitForProgramWindow(HWND hwnd, LPARAM param) {
+    auto& search = *reinterpret_cast<ProgramWindowSearch*>(param);
+    DWORD process = 0;
+    ::GetWindowThreadProcessId(hwnd, &process);
+    if (hwnd == search.panel || process != ::GetCurrentProcessId() || !::IsWindowVisible(hwnd) ||
+        ::GetWindow(hwnd, GW_OWNER))
+        return TRUE;
+    search.found = hwnd;
+    return FALSE;
+}
+
+// The program's main window: the visible window of this process that no other window owns, and
+// not the panel.
+HWND ProgramWindow(HWND panel) {
+    ProgramWindowSearch search{panel, nullptr};
+    ::EnumWindows(&VisitForProgramWindow, reinterpret_cast<LPARAM>(&search));
+    return search.found;
+}
+
+// Beside the program's window, right of it or else left of it, on the program's monitor; where
+// neither side has room, at the monitor's right edge.
+RECT PlaceBesideProgram(HWND panel, SIZE size) {
+    const HWND program = ProgramWindow(panel);
+    RECT beside{};
+    if (program) ::GetWindowRect(program, &beside);
+    MONITORINFO monitor{};
+    monitor.cbSize = sizeof(monitor);
+    ::GetMonitorInfoW(::MonitorFromRect(&beside, MONITOR_DEFAULTTOPRIMARY), &monitor);
+    const RECT& work = monitor.rcWork;
+    LONG left = work.right - size.cx;
+    if (program && beside.right + size.cx <= work.right) left = beside.right;
+    else if (program && beside.left - size.cx >= work.left) left = beside.left - size.cx;
+    left = std::max(left, work.left);
+    const LONG top = std::max(work.top, std::min<LONG>(program ? beside.top : work.top, work.bottom - size.cy));
+    return RECT{left, top, left + size.cx, top + size.cy};
 }
 
 }  // namespace
@@ -152,7 +196,9 @@ LRESULT CPrinterPanel::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
             const int row = line + px(10);
             const int gap = px(8);
             const int rollWidth = kRollColumns * fixed.tmAveCharWidth + ::GetSystemMetrics(SM_CXVSCROLL) + px(6);
-            const int right = gap + rollWidth + 2 * gap + 2 * gap;
+            // The state and the switches first, the roll at the outer edge: beside the program, a
+            // wide dialog of the program covers the panel's near side and leaves the roll's newest lines in view.
+            const int right = gap;
             const int valueWidth = std::max<int>(30 * text.tmAveCharWidth, checkWidth + answerWidth - labelWidth);
             const int columnWidth = labelWidth + valueWidth + 2 * gap;
             auto at = [](int x, int y, int w, int h) { return RECT{x, y, x + w, y + h}; };
@@ -214,18 +260,17 @@ LRESULT CPrinterPanel::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
             (void)noticesTop;
 
             const int height = y + gap;
-            Add(WC_BUTTONW, L"Wydruk", BS_GROUPBOX, -1, at(gap, gap, rollWidth + 2 * gap, height - 2 * gap));
-            m_roll.Create(m_hwnd, panel::kRoll, panel::kRollBar, at(2 * gap, gap + line + px(6), rollWidth, height - 3 * gap - line - px(6)),
+            const int rollLeft = right + columnWidth + 2 * gap;
+            Add(WC_BUTTONW, L"Wydruk", BS_GROUPBOX, -1, at(rollLeft, gap, rollWidth + 2 * gap, height - 2 * gap));
+            m_roll.Create(m_hwnd, panel::kRoll, panel::kRollBar,
+                          at(rollLeft + gap, gap + line + px(6), rollWidth, height - 3 * gap - line - px(6)),
                           static_cast<HFONT>(m_fixed.get()), fixed.tmHeight);
 
-            RECT frame{0, 0, right + columnWidth + gap, height};
+            RECT frame{0, 0, rollLeft + rollWidth + 2 * gap + gap, height};
             ::AdjustWindowRectEx(&frame, static_cast<DWORD>(::GetWindowLongW(m_hwnd, GWL_STYLE)), FALSE, 0);
-            RECT work{};
-            ::SystemParametersInfoW(SPI_GETWORKAREA, 0, &work, 0);
-            const int width = frame.right - frame.left;
-            // Beside the program: at the right edge of the screen, where a program's window rarely stands.
-            ::SetWindowPos(m_hwnd, nullptr, std::max<LONG>(work.left, work.right - width), work.top, width,
-                           frame.bottom - frame.top, SWP_NOZORDER | SWP_NOACTIVATE);
+            const RECT place = PlaceBesideProgram(m_hwnd, SIZE{frame.right - frame.left, frame.bottom - frame.top});
+            ::SetWindowPos(m_hwnd, nullptr, place.left, place.top, place.right - place.left, place.bottom - place.top,
+                           SWP_NOZORDER | SWP_NOACTIVATE);
             m_feed.TakeState(m_state);
             ShowState();
             SYSTEMTIME clock{};
@@ -360,6 +405,7 @@ void CPrinterPanel::Command(int id) {
             date.wSecond = time.wSecond;
             date.wMilliseconds = 0;
             ::GetLocalTime(&now);
+            now.wMilliseconds = 0;   // the printer's clock counts whole seconds: else it would show a second less
             FILETIME wanted{}, current{};
             ::SystemTimeToFileTime(&date, &wanted);
             ::SystemTimeToFileTime(&now, &current);
@@ -379,6 +425,12 @@ void CPrinterPanel::Write(const wchar_t* section, const wchar_t* key, const std:
     // The printer takes the change at its next command; what it will refuse is shown at once.
     m_state.config = CConfiguration::Load(m_state.home, m_state.config);
     m_checked = m_state.config.refused;
-    if (m_checked.empty()) m_checked.push_back(std::wstring(key) + L"=" + value + L": obowiązuje od następnego rozkazu");
+    if (m_checked.empty() && std::wstring_view(key) == ini::kClockOffset) {
+        // The clock shows the moment at once; the printer dates its next command by it.
+        m_state.clockOffsetSeconds = m_state.config.clockOffsetSeconds;
+        m_checked.push_back(L"zegar ustawiony na " + Widen(PrinterNow(m_state.clockOffsetSeconds).Text()));
+    } else if (m_checked.empty()) {
+        m_checked.push_back(std::wstring(key) + L"=" + value + L": obowiązuje od następnego rozkazu");
+    }
     ShowState();
 }
