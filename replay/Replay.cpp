@@ -5,6 +5,7 @@
 #include "ClockReadings.h"
 #include "Comparison.h"
 #include "LineDigest.h"
+#include "PrinterIdentity.h"
 #include "device/Utf8.h"
 #include "TraceLineReader.h"
 #include "device/DeviceFunctions.h"
@@ -112,6 +113,7 @@ void CReplay::Replay(const TraceCall& call, const CPreparedCall& prepared) {
         return;
     }
     Pace(call);
+    if (m_primed) m_primer.Before(call);
     const long long start = Ticks();
     const int result = prepared.Invoke(m_library.Table());
     const double us = Microseconds(Ticks() - start);
@@ -124,7 +126,26 @@ void CReplay::Replay(const TraceCall& call, const CPreparedCall& prepared) {
         });
         comparison.Compare(*call.writtenBack, prepared.WrittenBack(), "", divergences);
     }
+    // A printer that is not the site's differs in what names it, whatever the program did.
+    if (!m_primed && !m_options.strict)
+        for (Divergence& d : divergences) d.anotherPrinter = IsPrinterIdentity(call.function, d.field);
     m_report.Replayed(call, result, divergences, us);
+}
+
+void CReplay::PrimePrinter() {
+    if (m_options.noPrime || !m_primer.Bind(m_library.Module())) return;
+    std::vector<const TraceCall*> calls;
+    for (const Line& line : m_lines)
+        if (line.call.kind == TraceCall::Kind::kCall) calls.push_back(&line.call);
+    m_primer.Study(calls, !m_options.clockNow);
+    std::string note;
+    m_primed = m_primer.Prime(note);
+    const std::string text = m_primed ? (m_primer.StatusLine() ? "The printer was made the site's from the status read at line " +
+                                                                   std::to_string(m_primer.StatusLine()) + "."
+                                                             : std::string("The trace reads no status: the printer keeps its own state."))
+                                      : "The printer could not be made the site's: " + note;
+    std::fwrite(text.data(), 1, text.size(), m_console);
+    std::fputc('\n', m_console);
 }
 
 int CReplay::Run() {
@@ -147,6 +168,7 @@ int CReplay::Run() {
 
     const std::wstring library = m_options.library.empty() ? CReplayLibrary::Default() : m_options.library;
     if (!m_library.Load(library, error)) return Stop(error);
+    PrimePrinter();
 
     CTraceFile file;
     if (!file.Open(m_options.trace)) return Stop("cannot read the trace " + ToUtf8(m_options.trace));

@@ -33,4 +33,5 @@ private:
     std::FILE* m_console;
     std::ofstream m_jsonl;
     int m_replayed = 0, m_matched = 0, m_diverged = 0, m_skipped = 0, m_refused = 0;
+    int m_anotherPrinter = 0;   // calls that differ only where another printer differs
 };
