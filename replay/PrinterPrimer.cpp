@@ -3,14 +3,8 @@
 #include "WrittenBackRecord.h"
 #include "device/CenturyYear.h"
 #include "device/DeviceRecords.h"
-#include "device/Utf8.h"
 
 namespace {
-
-template <typename Function>
-Function Bound(HMODULE library, const char* name) {
-    return reinterpret_cast<Function>(reinterpret_cast<void (*)()>(::GetProcAddress(library, name)));
-}
 
 // Milliseconds on the scale of the tracer's times (local time since 1601).
 long long ComputerMs() {
@@ -36,14 +30,6 @@ const JsonValue* WrittenBack(const TraceCall& call, const char* argument) {
 
 }  // namespace
 
-bool CPrinterPrimer::Bind(HMODULE library) {
-    m_setClockOffset = Bound<decltype(m_setClockOffset)>(library, "VP_SetClockOffset");
-    m_restoreStatus = Bound<decltype(m_restoreStatus)>(library, "VP_RestoreStatus");
-    m_getLastError = Bound<decltype(m_getLastError)>(library, "VP_GetLastError");
-    if (!m_setClockOffset || !m_restoreStatus || !m_getLastError) m_restoreStatus = nullptr;
-    return Offered();
-}
-
 void CPrinterPrimer::Study(const std::vector<const TraceCall*>& calls, bool followClock) {
     m_followClock = followClock;
     bool offsetKnown = false;
@@ -66,16 +52,10 @@ void CPrinterPrimer::Study(const std::vector<const TraceCall*>& calls, bool foll
     if (m_status) m_statusLine = m_status->line;
 }
 
-std::string CPrinterPrimer::LastError() const {
-    wchar_t text[512] = L"";
-    const int code = m_getLastError(text, 512);
-    return std::to_string(code) + " " + ToUtf8(text);
-}
-
 bool CPrinterPrimer::MoveClockTo(long long recordedMs) {
     const std::int64_t offset = (recordedMs / 1000 + m_siteOffsetSeconds) - ComputerMs() / 1000;
     if (m_offsetSet == offset) return true;
-    if (m_setClockOffset(offset) != VP_OK) return false;
+    if (m_control.SetClockOffset(offset) != VP_OK) return false;
     m_offsetSet = offset;
     return true;
 }
@@ -94,13 +74,13 @@ bool CPrinterPrimer::Prime(std::string& note) {
         return false;
     }
     const bool withSummary = m_summary && summaryReader.Fill(*WrittenBack(*m_summary, "summary"), *summary);
-    if (m_restoreStatus(reinterpret_cast<const VpLongStatus*>(status), withSummary ? reinterpret_cast<const VpFiscalSummary*>(summary) : nullptr,
+    if (m_control.RestoreStatus(reinterpret_cast<const VpLongStatus*>(status), withSummary ? reinterpret_cast<const VpFiscalSummary*>(summary) : nullptr,
                         nullptr) != VP_OK) {
-        note = "line " + std::to_string(m_status->line) + ": the printer refused the site's status: " + LastError();
+        note = "line " + std::to_string(m_status->line) + ": the printer refused the site's status: " + m_control.LastError();
         return false;
     }
     if (!clockFirst && !MoveClockTo(m_firstMs)) {
-        note = "the printer refused the trace's first moment as its clock: " + LastError();
+        note = "the printer refused the trace's first moment as its clock: " + m_control.LastError();
         return false;
     }
     return true;

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "BrivantPrinterControl.h"
+#include "PrinterControl.h"
 #include "TraceCall.h"
 
 // Makes a library that offers the virtual printer's control interface the site's printer: before
@@ -15,9 +15,7 @@
 // moved by the site printer's own offset where a clock read shows it.
 class CPrinterPrimer {
 public:
-    // Binds the interface in `library`; false when it does not offer it (a real device library).
-    bool Bind(HMODULE library);
-    bool Offered() const { return m_restoreStatus != nullptr; }
+    explicit CPrinterPrimer(const PrinterControl& control) : m_control(control) {}
 
     // Reads what the trace shows of the site's printer; `followClock`: each call at its moment.
     void Study(const std::vector<const TraceCall*>& calls, bool followClock);
@@ -30,12 +28,9 @@ public:
     int StatusLine() const { return m_statusLine; }
 
 private:
-    std::string LastError() const;
     bool MoveClockTo(long long recordedMs);
 
-    int32_t(__cdecl* m_setClockOffset)(int64_t) = nullptr;
-    int32_t(__cdecl* m_restoreStatus)(const VpLongStatus*, const VpFiscalSummary*, const char*) = nullptr;
-    int32_t(__cdecl* m_getLastError)(wchar_t*, int32_t) = nullptr;
+    const PrinterControl& m_control;
 
     const TraceCall* m_status = nullptr;    // the first status read that succeeded
     const TraceCall* m_summary = nullptr;   // the first summary read that succeeded

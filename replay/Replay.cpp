@@ -5,6 +5,7 @@
 #include "ClockReadings.h"
 #include "Comparison.h"
 #include "LineDigest.h"
+#include "PrinterDirective.h"
 #include "PrinterIdentity.h"
 #include "device/Utf8.h"
 #include "TraceLineReader.h"
@@ -132,8 +133,28 @@ void CReplay::Replay(const TraceCall& call, const CPreparedCall& prepared) {
     m_report.Replayed(call, result, divergences, us);
 }
 
+// A script that breaks the printer needs a printer that can be broken: against a library without
+// the control interface each directive is bad input, and nothing is called.
+bool CReplay::DirectivesWithoutControl() {
+    if (m_control.Offered()) return false;
+    bool found = false;
+    for (Line& line : m_lines) {
+        if (line.call.kind != TraceCall::Kind::kDirective) continue;
+        found = true;
+        line.call.kind = TraceCall::Kind::kBad;
+        line.call.error = "a printer directive, but " + ToUtf8(m_library.Path()) + " has no control interface (the virtual printer has)";
+        m_report.Refused(line.call);
+    }
+    if (found) {
+        const std::string text = "Nothing was called: the script changes the printer, which this library cannot do.";
+        std::fwrite(text.data(), 1, text.size(), m_console);
+        std::fputc('\n', m_console);
+    }
+    return found;
+}
+
 void CReplay::PrimePrinter() {
-    if (m_options.noPrime || !m_primer.Bind(m_library.Module())) return;
+    if (m_options.noPrime || !m_control.Offered()) return;
     std::vector<const TraceCall*> calls;
     for (const Line& line : m_lines)
         if (line.call.kind == TraceCall::Kind::kCall) calls.push_back(&line.call);
@@ -168,6 +189,8 @@ int CReplay::Run() {
 
     const std::wstring library = m_options.library.empty() ? CReplayLibrary::Default() : m_options.library;
     if (!m_library.Load(library, error)) return Stop(error);
+    m_control.Bind(m_library.Module());
+    if (DirectivesWithoutControl()) return m_report.Summary(Microseconds(Ticks() - start), 0);
     PrimePrinter();
 
     CTraceFile file;
@@ -187,6 +210,9 @@ int CReplay::Run() {
         case TraceCall::Kind::kSkipped: m_report.Skipped(line.call, line.call.note, line.call.note == kNotAmongOnly); break;
         case TraceCall::Kind::kCall: Replay(line.call, prepared); break;
         case TraceCall::Kind::kNone: break;
+        case TraceCall::Kind::kDirective:
+            if (!CPrinterDirective::Apply(line.call, m_control, line.call.error)) m_report.Refused(line.call);
+            break;
         }
         if (m_options.stopAtFirst && m_report.Diverged() > 0) {
             const std::string text = "Stopped at the first divergence.";

@@ -9,6 +9,7 @@
 #include "PreparedCall.h"
 #include "RecordEncoder.h"
 #include "TraceFile.h"
+#include "PrinterControl.h"
 #include "PrinterPrimer.h"
 #include "ReplayLibrary.h"
 #include "ReplayOptions.h"
@@ -40,12 +41,14 @@ private:
     void Pace(const TraceCall& call);
     int Stop(const std::string& error);
     void PrimePrinter();
+    bool DirectivesWithoutControl();
 
     const ReplayOptions& m_options;
     std::FILE* m_console;
     CReplayReport m_report;
     CReplayLibrary m_library;
-    CPrinterPrimer m_primer;
+    PrinterControl m_control;
+    CPrinterPrimer m_primer{m_control};
     bool m_primed = false;             // the printer is the site's: its state and, unless --clock now, its clock
     CArena m_arena;                    // what the call being checked or made points at
     CJsonReader m_json;

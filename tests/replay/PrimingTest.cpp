@@ -127,4 +127,60 @@ TEST_F(PrimingTest, ATraceAcrossMidnightMeetsMidnightAtAnyHour) {
     EXPECT_NE(left.output.find("line 5  LBTRSHDR  result: recorded -24, now 0"), std::string::npos) << left.output;
 }
 
+TEST_F(PrimingTest, AScriptBreaksThePaperBeforeALineAndMendsIt) {
+    const std::string script = std::string(kOpen) +
+        R"({"function":"LBTRSHDR","arguments":{"lineCount":0},"result":0}
+{"printer":{"paperOut":true}}
+{"function":"LBTRSLN","arguments":{"params":{"lineNo":1,"discountKind":0,"name":"Chleb","quantity":"2","ptu":"A","price":"2.50","gross":"5.00","discountValue":"0"}},"result":-8}
+{"printer":{"paperOut":false}}
+{"function":"LBTRSLN","arguments":{"params":{"lineNo":1,"discountKind":0,"name":"Chleb","quantity":"2","ptu":"A","price":"2.50","gross":"5.00","discountValue":"0"}},"result":0}
+{"function":"LBTRXEND1","arguments":{"params":{"lineCount":0,"fixed1":0,"fixed2":1,"fixed3":0,"discountKind":0,"depositTakenCount":0,"depositReturnedCount":0,"hasSystemNumber":0,"paymentCount":0,"hasChange":0,"hasPaid":0,"registerNo":"Kasa 1","cashier":"Anna","total":"5.00","dsp":"5.00"}},"result":0}
+)" + kClose;
+    const ReplayRun run = Script(Printer(), desk, script);
+    EXPECT_EQ(run.exitCode, 0u) << run.output;
+    const std::string roll = ReadFile(desk + L"\\Wydruk.txt");
+    EXPECT_NE(roll.find("PARAGON FISKALNY"), std::string::npos) << roll;
+    EXPECT_NE(roll.find("Chleb"), std::string::npos) << roll;
+    EXPECT_NE(roll.find("5.00"), std::string::npos) << roll;
+}
+
+TEST_F(PrimingTest, ABadDirectiveOrOneThePrinterCannotTakeIsBadInputNamedByItsLine) {
+    const std::string sale = std::string(kOpen) + R"({"function":"LBTRSHDR","arguments":{"lineCount":0},"result":0})" "\n";
+    const struct {
+        const char* directive;
+        const char* error;
+    } cases[] = {
+        {R"({"printer":{"paperOut":1}})", "line 3  printer  refused: printer.paperOut: expected true or false"},
+        {R"({"printer":{"smoke":true}})", "line 3  printer  refused: printer.smoke: unknown"},
+        {R"({"printer":{"lineDelayMs":20000,"coverOpen":"yes"}})",
+         "line 3  printer  refused: printer.lineDelayMs: expected milliseconds from 0 to 10000; printer.coverOpen: expected true or false"},
+        {R"({"printer":[]})", "line 3  printer  refused: printer: expected {"},
+        {R"({"printer":{"clock":"tomorrow"}})", "line 3  printer  refused: printer.clock: expected a text like"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.directive);
+        const std::wstring log = desk + L"\\calls.log";
+        ::DeleteFileW(log.c_str());
+        WriteFile(desk + L"\\script.jsonl", sale + c.directive + "\n");
+        const ReplayRun run = RunReplay(Printer() + L"script.jsonl", desk);
+        EXPECT_EQ(run.exitCode, 2u) << run.output;
+        EXPECT_NE(run.output.find(c.error), std::string::npos) << run.output;
+        EXPECT_NE(run.output.find("Nothing was called"), std::string::npos) << run.output;
+    }
+
+    // A moment the printer cannot show is refused when it comes, with the printer's own words.
+    const ReplayRun refused = Script(Printer(), desk, sale + R"({"printer":{"clock":"2026-02-30T10:00:00"}})" "\n");
+    EXPECT_EQ(refused.exitCode, 2u) << refused.output;
+    EXPECT_NE(refused.output.find("line 3  printer  refused: printer.clock: the printer refused it: -102 clock 2026-02-30 10:00:00: not a moment"),
+              std::string::npos) << refused.output;
+
+    // Against a library without the interface nothing is called at all.
+    const std::wstring log = desk + L"\\idle-calls.log";
+    WriteFile(desk + L"\\script.jsonl", sale + R"({"printer":{"paperOut":true}})" "\n");
+    const ReplayRun idle = RunReplay(L"script.jsonl", desk, log);
+    EXPECT_EQ(idle.exitCode, 2u) << idle.output;
+    EXPECT_NE(idle.output.find("line 3  printer  refused: a printer directive, but"), std::string::npos) << idle.output;
+    EXPECT_EQ(ReadFile(log), "") << "the idle library was called";
+}
+
 }  // namespace
