@@ -74,6 +74,7 @@ bool CPrinterPrimer::Prime(std::string& note) {
         return false;
     }
     const bool withSummary = m_summary && summaryReader.Fill(*WrittenBack(*m_summary, "summary"), *summary);
+    if (m_summary && !withSummary) note = "the summary read at line " + std::to_string(m_summary->line) + " cannot be read back and was left out";
     if (m_control.RestoreStatus(reinterpret_cast<const VpLongStatus*>(status), withSummary ? reinterpret_cast<const VpFiscalSummary*>(summary) : nullptr,
                         nullptr) != VP_OK) {
         note = "line " + std::to_string(m_status->line) + ": the printer refused the site's status: " + m_control.LastError();

@@ -19,7 +19,8 @@ public:
 
     // Reads what the trace shows of the site's printer; `followClock`: each call at its moment.
     void Study(const std::vector<const TraceCall*>& calls, bool followClock);
-    // Brings the printer into the site's state; false with `note` saying what it refused.
+    // Brings the printer into the site's state; false with `note` saying what it refused, true
+    // with `note` saying what it had to leave out.
     bool Prime(std::string& note);
     // Before each call: the clock to the call's recorded moment.
     void Before(const TraceCall& call);

@@ -161,10 +161,11 @@ void CReplay::PrimePrinter() {
     m_primer.Study(calls, !m_options.clockNow);
     std::string note;
     m_primed = m_primer.Prime(note);
-    const std::string text = m_primed ? (m_primer.StatusLine() ? "The printer was made the site's from the status read at line " +
-                                                                   std::to_string(m_primer.StatusLine()) + "."
-                                                             : std::string("The trace reads no status: the printer keeps its own state."))
-                                      : "The printer could not be made the site's: " + note;
+    std::string text = m_primed ? (m_primer.StatusLine() ? "The printer was made the site's from the status read at line " +
+                                                             std::to_string(m_primer.StatusLine()) + "."
+                                                       : std::string("The trace reads no status: the printer keeps its own state."))
+                                : "The printer could not be made the site's: " + note;
+    if (m_primed && !note.empty()) text += " Note: " + note + ".";
     std::fwrite(text.data(), 1, text.size(), m_console);
     std::fputc('\n', m_console);
 }

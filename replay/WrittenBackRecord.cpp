@@ -19,8 +19,9 @@ std::int64_t CWrittenBackRecord::Whole(std::string_view name, std::int64_t low, 
 }
 
 void CWrittenBackRecord::Text(std::string_view name, const char*& field) {
+    // A text left out of a script is a null pointer, as one the tracer saw null: its reader decides.
     field = nullptr;
-    const JsonValue* value = Member(name);
+    const JsonValue* value = m_object->Find(name);
     if (!value || value->Is(JsonValue::Kind::kNull)) return;
     if (!value->Is(JsonValue::Kind::kString)) {
         m_ok = false;

@@ -1,8 +1,10 @@
 // Measures the replay: (1) its own cost per call, replaying transaction ends with every part
 // switched on into a library that does nothing, as the replay's whole run minus the time spent
 // inside the library, per call; (2) a trace of 10,000 calls (sales and status reads) replayed
-// into the virtual printer, the whole run beside the sum of the printer's own call times.
-// Both figures come from the replay's own summary line (--jsonl). Usage: replay_benchmark.
+// into the virtual printer, the whole run beside the sum of the printer's own call times; (3) the
+// same trace with recorded times after a site's status read, with --no-prime and primed (the
+// state restored, the clock set at every call), elapsed and processor time of the whole process.
+// The first two come from the replay's own summary line (--jsonl). Usage: replay_benchmark.
 #include <windows.h>
 
 #include <cstdio>
