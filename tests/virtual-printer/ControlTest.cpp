@@ -96,13 +96,6 @@ protected:
                     Bind(module, "VP_ReadRoll", control.ReadRoll) && Bind(module, "VP_GetLastError", control.GetLastError));
         ASSERT_TRUE(Connect());
     }
-    int Sale() {
-        DefaultLine line;
-        DefaultEnd end;
-        if (const int started = device.LBTRSHDR(0)) return started;
-        if (const int added = device.LBTRSLN(&line.record)) return added;
-        return device.LBTRXEND1(&end.record);
-    }
     int DailyReport() {
         LBDAYREP_PARAMS report{0, 0, 0, 0, "Nr1", "Kasjer1"};
         return device.LBDAYREP(&report);
