@@ -82,7 +82,9 @@ void CVirtualPrinter::Publish(std::string_view name, int result) {
     state.dailyReports = m_register.DailyRecordCount();
     state.freeRecords = m_register.FreeRecords();
     if (s.DayHasSales()) state.openDay = Widen(s.dayOpened.DateText());
-    if (!name.empty()) state.lastAnswer = Widen(std::string(name)) + L": " + std::to_wstring(result) + L" " + (result == 0 ? L"OK" : vp::ErrorText(result));
+    // A control call answers no command: the last command's answer stays shown.
+    if (!name.empty()) m_lastAnswer = Widen(std::string(name)) + L": " + std::to_wstring(result) + L" " + (result == 0 ? L"OK" : vp::ErrorText(result));
+    state.lastAnswer = m_lastAnswer;
     // The switches in force, wherever they were set.
     state.config = m_link.Config();
     const Switches& faults = m_link.Faults();

@@ -93,4 +93,5 @@ private:
     CPanelFeed m_panel;
     bool m_panelWanted = false;
     std::vector<std::wstring> m_clockRefusal;   // the last clock change the printer refused
+    std::wstring m_lastAnswer;                  // the last command and its answer, for the panel
 };
