@@ -29,6 +29,7 @@ expected="./$name/BrivantDemo.exe
 ./$name/README.txt
 ./$name/call-tracer/BrivantServiceLibrary.dll
 ./$name/call-tracer/README.txt
+./$name/virtual-printer/BrivantPrinterControl.h
 ./$name/virtual-printer/BrivantServiceLibrary.dll
 ./$name/virtual-printer/README.txt"
 # The replay program is packed once the source tree builds it.
