@@ -5,6 +5,8 @@
 #include "ClockReadings.h"
 #include "Comparison.h"
 #include "LineDigest.h"
+#include "PrinterDirective.h"
+#include "PrinterIdentity.h"
 #include "device/Utf8.h"
 #include "TraceLineReader.h"
 #include "device/DeviceFunctions.h"
@@ -127,6 +129,7 @@ void CReplay::Replay(const TraceCall& call, const CPreparedCall& prepared) {
         return;
     }
     Pace(call);
+    if (m_primed) m_primer.Before(call);
     const long long start = Ticks();
     const int result = prepared.Invoke(m_library.Table());
     const double us = Microseconds(Ticks() - start);
@@ -139,7 +142,47 @@ void CReplay::Replay(const TraceCall& call, const CPreparedCall& prepared) {
         });
         comparison.Compare(*call.writtenBack, prepared.WrittenBack(), "", divergences);
     }
+    // A printer that is not the site's differs in what names it, whatever the program did.
+    if (!m_primed && !m_options.strict)
+        for (Divergence& d : divergences) d.anotherPrinter = IsPrinterIdentity(call.function, d.field);
     m_report.Replayed(call, result, divergences, us);
+}
+
+// A script that breaks the printer needs a printer that can be broken: against a library without
+// the control interface each directive is bad input, and nothing is called.
+bool CReplay::DirectivesWithoutControl() {
+    if (m_control.Offered()) return false;
+    bool found = false;
+    for (Line& line : m_lines) {
+        if (line.call.kind != TraceCall::Kind::kDirective) continue;
+        found = true;
+        line.call.kind = TraceCall::Kind::kBad;
+        line.call.error = "a printer directive, but " + ToUtf8(m_library.Path()) + " has no control interface (the virtual printer has)";
+        m_report.Refused(line.call);
+    }
+    if (found) {
+        const std::string text = "Nothing was called: the script changes the printer, which this library cannot do.";
+        std::fwrite(text.data(), 1, text.size(), m_console);
+        std::fputc('\n', m_console);
+    }
+    return found;
+}
+
+void CReplay::PrimePrinter() {
+    if (m_options.noPrime || !m_control.Offered()) return;
+    std::vector<const TraceCall*> calls;
+    for (const Line& line : m_lines)
+        if (line.call.kind == TraceCall::Kind::kCall) calls.push_back(&line.call);
+    m_primer.Study(calls, !m_options.clockNow);
+    std::string note;
+    m_primed = m_primer.Prime(note);
+    std::string text = m_primed ? (m_primer.StatusLine() ? "The printer was made the site's from the status read at line " +
+                                                             std::to_string(m_primer.StatusLine()) + "."
+                                                       : std::string("The trace reads no status: the printer keeps its own state."))
+                                : "The printer could not be made the site's: " + note;
+    if (m_primed && !note.empty()) text += " Note: " + note + ".";
+    std::fwrite(text.data(), 1, text.size(), m_console);
+    std::fputc('\n', m_console);
 }
 
 int CReplay::Run() {
@@ -163,6 +206,9 @@ int CReplay::Run() {
 
     const std::wstring library = m_options.library.empty() ? CReplayLibrary::Default() : m_options.library;
     if (!m_library.Load(library, error)) return Stop(error);
+    m_control.Bind(m_library.Module());
+    if (DirectivesWithoutControl()) return m_report.Summary(Microseconds(Ticks() - start), 0);
+    PrimePrinter();
 
     CTraceFile file;
     if (!file.Open(m_options.trace)) return Stop("cannot read the trace " + ToUtf8(m_options.trace));
@@ -181,6 +227,9 @@ int CReplay::Run() {
         case TraceCall::Kind::kSkipped: m_report.Skipped(line.call, line.call.note, line.call.note == kNotAmongOnly); break;
         case TraceCall::Kind::kCall: Replay(line.call, prepared); break;
         case TraceCall::Kind::kNone: break;
+        case TraceCall::Kind::kDirective:
+            if (!CPrinterDirective::Apply(line.call, m_control, line.call.error)) m_report.Refused(line.call);
+            break;
         }
         if (m_options.stopAtFirst && m_report.Diverged() > 0) {
             const std::string text = "Stopped at the first divergence.";

@@ -9,6 +9,8 @@
 #include "PreparedCall.h"
 #include "RecordEncoder.h"
 #include "TraceFile.h"
+#include "PrinterControl.h"
+#include "PrinterPrimer.h"
 #include "ReplayLibrary.h"
 #include "ReplayOptions.h"
 #include "ReplayReport.h"
@@ -42,11 +44,16 @@ private:
     void Replay(const TraceCall& call, const CPreparedCall& prepared);
     void Pace(const TraceCall& call);
     int Stop(const std::string& error);
+    void PrimePrinter();
+    bool DirectivesWithoutControl();
 
     const ReplayOptions& m_options;
     std::FILE* m_console;
     CReplayReport m_report;
     CReplayLibrary m_library;
+    PrinterControl m_control;
+    CPrinterPrimer m_primer{m_control};
+    bool m_primed = false;             // the printer is the site's: its state and, unless --clock now, its clock
     CArena m_arena;                    // what the call being checked or made points at
     CJsonReader m_json;
     CRecordEncoder m_encoder{m_arena};

@@ -18,6 +18,7 @@ public:
     const DeviceFunctionTable& Table() const { return m_table; }
     bool Has(std::string_view function) const { return m_found.count(std::string(function)) != 0; }
     const std::wstring& Path() const { return m_path; }
+    HMODULE Module() const { return m_module.get(); }
 
     // BrivantServiceLibrary.dll beside the running program.
     static std::wstring Default();

@@ -27,6 +27,11 @@ const char* ReplayUsage() {
            "  --with-messages      replay ErrorMessage too (it opens a message box)\n"
            "  --keep-going         replay the good lines of a trace that has bad ones\n"
            "  --compare-times      also compare the clock readings the library writes back\n"
+           "  --no-prime           leave the virtual printer as it is: neither the site's state nor its clock\n"
+           "  --clock now          prime the virtual printer, but leave its clock alone (default: --clock trace)\n"
+           "  --strict             count differences in what names the printer itself as divergences\n"
+           "                       (unique number, counters, totalizers, fiscal memory, clock) on a printer\n"
+           "                       that could not be primed\n"
            "\n"
            "Exit code: 0 every call matched, 1 a call diverged, 2 bad input (nothing was called for a bad line).\n";
 }
@@ -84,6 +89,18 @@ bool ParseReplayOptions(const std::vector<std::wstring>& arguments, ReplayOption
             options.keepGoing = true;
         } else if (argument == L"--compare-times") {
             options.compareTimes = true;
+        } else if (argument == L"--no-prime") {
+            options.noPrime = true;
+        } else if (argument == L"--strict") {
+            options.strict = true;
+        } else if (argument == L"--clock") {
+            std::wstring clock;
+            if (!value(clock)) return false;
+            if (clock != L"now" && clock != L"trace") {
+                error = "--clock knows only \"now\" and \"trace\", not \"" + ToUtf8(clock) + "\"";
+                return false;
+            }
+            options.clockNow = clock == L"now";
         } else if (argument.rfind(L"--", 0) == 0) {
             error = "unknown option " + ToUtf8(argument);
             return false;

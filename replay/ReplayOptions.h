@@ -17,6 +17,9 @@ struct ReplayOptions {
     bool withMessages = false;
     bool keepGoing = false;
     bool compareTimes = false;
+    bool noPrime = false;               // neither the site's state nor its clock, even where the library offers them
+    bool clockNow = false;              // the site's state, but the printer's clock left alone
+    bool strict = false;                // differences of another printer count as divergences
     bool help = false;
 };
 

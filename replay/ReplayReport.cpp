@@ -66,11 +66,22 @@ void CReplayReport::Skipped(const TraceCall& call, const std::string& note, bool
 void CReplayReport::Replayed(const TraceCall& call, int result, const std::vector<Divergence>& divergences,
                              double microseconds) {
     ++m_replayed;
-    if (m_junit) m_junit->Replayed(call, divergences, microseconds);
+    bool anotherPrinter = !divergences.empty();
+    for (const Divergence& d : divergences) anotherPrinter = anotherPrinter && d.anotherPrinter;
+    if (m_junit) {
+        // Differences of another printer do not fail the run, so they fail no test case either.
+        std::vector<Divergence> failing;
+        for (const Divergence& d : divergences)
+            if (!d.anotherPrinter) failing.push_back(d);
+        m_junit->Replayed(call, failing, microseconds);
+    }
     if (divergences.empty()) ++m_matched;
+    else if (anotherPrinter) ++m_anotherPrinter;
     else ++m_diverged;
-    for (const Divergence& d : divergences) Print(Where(call) + "  " + d.field + ": recorded " + d.recorded + ", now " + d.now);
-    std::string line = JsonStart(call, divergences.empty() ? "matched" : "diverged") + ",\"result\":" + std::to_string(result);
+    for (const Divergence& d : divergences)
+        Print(Where(call) + "  " + d.field + ": recorded " + d.recorded + ", now " + d.now + (d.anotherPrinter ? "  (another printer)" : ""));
+    const char* outcome = divergences.empty() ? "matched" : anotherPrinter ? "anotherPrinter" : "diverged";
+    std::string line = JsonStart(call, outcome) + ",\"result\":" + std::to_string(result);
     if (call.result) line += ",\"recordedResult\":" + std::to_string(*call.result);
     line += ",\"durationUs\":" + Decimal(microseconds);
     if (!divergences.empty()) {
@@ -79,7 +90,9 @@ void CReplayReport::Replayed(const TraceCall& call, int result, const std::vecto
             if (i) line += ',';
             line += "{\"field\":";
             AppendJsonString(line, divergences[i].field);
-            line += ",\"recorded\":" + divergences[i].recorded + ",\"now\":" + divergences[i].now + "}";
+            line += ",\"recorded\":" + divergences[i].recorded + ",\"now\":" + divergences[i].now;
+            if (divergences[i].anotherPrinter) line += ",\"anotherPrinter\":true";
+            line += "}";
         }
         line += ']';
     }
@@ -91,11 +104,14 @@ int CReplayReport::Summary(double elapsedUs, double libraryUs, double processorU
     if (m_junit) m_junit->EndSuite(elapsedUs);
     std::string text = "Replayed " + std::to_string(m_replayed) + " calls: " + std::to_string(m_matched) + " matched, " +
                        std::to_string(m_diverged) + " diverged; " + std::to_string(m_skipped) + " skipped";
+    if (m_anotherPrinter)
+        text += "; " + std::to_string(m_anotherPrinter) + " differ only where another printer differs (--strict counts them)";
     if (m_refused) text += "; " + std::to_string(m_refused) + " refused (bad input)";
     Print(text + ".");
     Json("{\"summary\":{\"replayed\":" + std::to_string(m_replayed) + ",\"matched\":" + std::to_string(m_matched) +
          ",\"diverged\":" + std::to_string(m_diverged) + ",\"skipped\":" + std::to_string(m_skipped) +
-         ",\"refused\":" + std::to_string(m_refused) + ",\"elapsedUs\":" + Decimal(elapsedUs) + ",\"libraryUs\":" + Decimal(libraryUs) + ",\"processorUs\":" + Decimal(processorUs) +
+         ",\"refused\":" + std::to_string(m_refused) + ",\"anotherPrinter\":" + std::to_string(m_anotherPrinter) +
+         ",\"elapsedUs\":" + Decimal(elapsedUs) + ",\"libraryUs\":" + Decimal(libraryUs) + ",\"processorUs\":" + Decimal(processorUs) +
          ",\"exitCode\":" + std::to_string(exitCode) + "}}");
     std::fflush(m_console);
     return exitCode;

@@ -38,4 +38,5 @@ private:
     std::ofstream m_jsonl;
     CJUnitReport* m_junit = nullptr;
     int m_replayed = 0, m_matched = 0, m_diverged = 0, m_skipped = 0, m_refused = 0;
+    int m_anotherPrinter = 0;   // calls that differ only where another printer differs
 };

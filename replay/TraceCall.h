@@ -13,6 +13,7 @@ struct TraceCall {
         kSkipped,  // a call that cannot or must not be replayed; `note` says why
         kBad,      // refused; `error` names the field
         kNone,     // a blank line or a line of the tracer's own: not a call
+        kDirective,  // {"printer": {...}}: a change of the printer through its control interface
     };
 
     Kind kind = Kind::kNone;
@@ -21,6 +22,7 @@ struct TraceCall {
     std::optional<int> result;            // recorded, or expected by the script
     std::optional<JsonValue> writtenBack;
     std::optional<long long> timeMs;      // when the call came in (milliseconds, local time)
+    std::optional<JsonValue> directive;   // of a printer directive: its switches, checked
     std::string note;
     std::string error;
 };

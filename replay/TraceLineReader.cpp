@@ -4,6 +4,8 @@
 
 #include <cstdio>
 
+#include "PrinterDirective.h"
+
 namespace {
 
 const JsonNode kNoArguments{.kind = JsonValue::Kind::kObject, .count = 0, .size = 1, .name = {}, .text = {}};
@@ -58,6 +60,10 @@ TraceCall CTraceLineReader::Read(std::string_view text, int line, CJsonReader& j
     const JsonNode& entry = *root;
     if (!entry.Is(JsonValue::Kind::kObject)) return Bad(call, "not a JSON object: a call is one {...} per line");
     if (entry.Find("tracer")) return call;
+    if (const JsonNode* printer = entry.Find("printer")) {
+        CPrinterDirective::Read(call, *printer);
+        return call;
+    }
 
     const JsonNode* function = entry.Find("function");
     if (!function) return Bad(call, "function: missing");

@@ -1,7 +1,14 @@
 #include "VirtualPrinter.h"
 
+#include <algorithm>
+
+#include "control/Snapshot.h"
+#include "control/StatusRestore.h"
+#include "framework/UniqueHandle.h"
 #include "panel/PrinterPanel.h"
 #include "rules/Widen.h"
+#include "state/StateCodec.h"
+#include "state/StateFile.h"
 
 
 CVirtualPrinter& CVirtualPrinter::Instance() {
@@ -12,16 +19,30 @@ CVirtualPrinter& CVirtualPrinter::Instance() {
 int CVirtualPrinter::Exchange(std::string_view name, const CRequestFields& fields, unsigned needs,
                               const CPrinterLink::Command& command) {
     std::lock_guard lock(m_mutex);
-    if (m_link.RefreshConfig()) ApplyConfig(false);
+    TakeIniChanges();
     const int result = m_link.Exchange(name, fields, needs, m_register.OpenReceipt() != nullptr, command);
     Publish(name, result);
     return result;
 }
 
-void CVirtualPrinter::ApplyConfig(bool connecting) {
+void CVirtualPrinter::TakeIniChanges() {
+    if (const auto before = m_link.RefreshConfig()) ApplyIni(&*before, false);
+}
+
+// A key of the ini takes effect when it changes, like a switch of the panel or a control call:
+// whichever changed a switch last is in force. At the first reading of a folder all keys count.
+void CVirtualPrinter::ApplyIni(const Configuration* before, bool connecting) {
     const Configuration& config = m_link.Config();
-    m_roll.SetLineDelay(config.lineDelayMs);
-    if (config.clockOffsetSeconds != m_register.State().clockOffsetSeconds) {
+    const Switches ini = SwitchesOf(config);
+    Switches next = m_link.Faults();
+    const Switches was = before ? SwitchesOf(*before) : Switches{};
+    if (!before || ini.paperOut != was.paperOut) next.paperOut = ini.paperOut;
+    if (!before || ini.coverOpen != was.coverOpen) next.coverOpen = ini.coverOpen;
+    if (!before || ini.noAnswer != was.noAnswer) next.noAnswer = ini.noAnswer;
+    if (!before || ini.lbsermMinus25 != was.lbsermMinus25) next.lbsermMinus25 = ini.lbsermMinus25;
+    if (!before || ini.lineDelayMs != was.lineDelayMs) next.lineDelayMs = ini.lineDelayMs;
+    ApplySwitches(next);
+    if (!before || before->clockOffsetSeconds != config.clockOffsetSeconds) {
         const Refusal refused = m_register.SetClockOffset(config.clockOffsetSeconds);
         m_clockRefusal.clear();
         if (refused) {
@@ -29,12 +50,15 @@ void CVirtualPrinter::ApplyConfig(bool connecting) {
                                      L": " + std::to_wstring(refused.code) + L" " + vp::ErrorText(refused.code) + L": " +
                                      refused.detail);
         }
-    } else {
-        m_clockRefusal.clear();
     }
     // Shown when asked for at the connection or switched on since; closed by hand, it stays closed.
     if (config.panel && (connecting || !m_panelWanted)) CPrinterPanel::Show(m_panel);
     m_panelWanted = config.panel;
+}
+
+void CVirtualPrinter::ApplySwitches(const Switches& switches) {
+    m_link.SetFaults(switches);
+    m_roll.SetLineDelay(switches.lineDelayMs);
 }
 
 void CVirtualPrinter::Publish(std::string_view name, int result) {
@@ -58,8 +82,17 @@ void CVirtualPrinter::Publish(std::string_view name, int result) {
     state.dailyReports = m_register.DailyRecordCount();
     state.freeRecords = m_register.FreeRecords();
     if (s.DayHasSales()) state.openDay = Widen(s.dayOpened.DateText());
-    if (!name.empty()) state.lastAnswer = Widen(std::string(name)) + L": " + std::to_wstring(result) + L" " + (result == 0 ? L"OK" : vp::ErrorText(result));
+    // A control call answers no command: the last command's answer stays shown.
+    if (!name.empty()) m_lastAnswer = Widen(std::string(name)) + L": " + std::to_wstring(result) + L" " + (result == 0 ? L"OK" : vp::ErrorText(result));
+    state.lastAnswer = m_lastAnswer;
+    // The switches in force, wherever they were set.
     state.config = m_link.Config();
+    const Switches& faults = m_link.Faults();
+    state.config.faultPaperOut = faults.paperOut;
+    state.config.faultCoverOpen = faults.coverOpen;
+    state.config.faultNoAnswer = faults.noAnswer;
+    state.config.faultLbserm25 = faults.lbsermMinus25;
+    state.config.lineDelayMs = faults.lineDelayMs;
     state.notices = state.config.refused;
     state.notices.insert(state.notices.end(), m_clockRefusal.begin(), m_clockRefusal.end());
     state.home = m_home;
@@ -69,6 +102,9 @@ void CVirtualPrinter::Publish(std::string_view name, int result) {
 int CVirtualPrinter::PortOpen(const char* portName, int baudRate) {
     std::lock_guard lock(m_mutex);
     const std::wstring home = LibraryHomeFolder();
+    // Reopened in the same folder, the printer keeps what was switched since the ini was read.
+    const bool sameHome = m_stateLoaded && home == m_home;
+    const Configuration before = m_link.Config();
     const int result = m_link.Open(portName, baudRate, home);
     if (result != vp::kOk) return result;
     if (!LoadState(home)) {
@@ -76,7 +112,7 @@ int CVirtualPrinter::PortOpen(const char* portName, int baudRate) {
         m_link.Close();
         return vp::kStateUnavailable;
     }
-    ApplyConfig(true);
+    ApplyIni(sameHome ? &before : nullptr, true);
     Publish("Port_Open", result);
     return result;
 }
@@ -125,7 +161,7 @@ int CVirtualPrinter::CashRegisterStatus(GetStatus_CashRegister_PARAMS* status) {
         status->word0 = m_register.OpenReceipt() ? 1u : 0u;
         status->word1 = static_cast<std::uint32_t>(m_errorMode);
         // bit 0: out of paper; bit 1: the cover is open
-        status->statusWord = (m_link.Config().faultPaperOut ? 1u : 0u) | (m_link.Config().faultCoverOpen ? 2u : 0u);
+        status->statusWord = (m_link.Faults().paperOut ? 1u : 0u) | (m_link.Faults().coverOpen ? 2u : 0u);
         status->word3 = static_cast<std::uint32_t>(m_register.State().receiptNumber);
         static constexpr char kDigits[] = "0123456789ABCDEF";
         std::string hex;
@@ -143,7 +179,7 @@ int CVirtualPrinter::SetErrorMode(int mode) {
     CRequestFields fields;
     fields.Number(mode);
     return Exchange("LBSERM", fields, Need::kAnswer, [&](Answer&) -> Refusal {
-        if (m_link.Config().faultLbserm25) return vp::kErrorModeAlreadySet;
+        if (m_link.Faults().lbsermMinus25) return vp::kErrorModeAlreadySet;
         if (mode < 0 || mode > 3) return vp::kBadArgument;
         m_errorMode = mode;
         return {};
@@ -316,4 +352,195 @@ int CVirtualPrinter::ReadRecord(LBFSTRQ27_PARAMS* record, std::uint8_t* recordTy
         answer.push_back(std::to_string(*recordType));
         return {};
     });
+}
+
+namespace {
+
+// The field of `switches` that a fault names; null for a fault that is not one.
+bool* FlagOf(Switches& switches, int fault) {
+    switch (fault) {
+        case VP_FAULT_PAPER_OUT: return &switches.paperOut;
+        case VP_FAULT_COVER_OPEN: return &switches.coverOpen;
+        case VP_FAULT_NO_ANSWER: return &switches.noAnswer;
+        case VP_FAULT_LBSERM_MINUS25: return &switches.lbsermMinus25;
+        default: return nullptr;
+    }
+}
+
+Refusal UnknownFault(int fault) {
+    return {VP_E_UNKNOWN_FAULT, L"fault " + std::to_wstring(fault) +
+                                    L": expected 1 (paper out), 2 (cover open), 3 (no answer), 4 (line delay) or 5 (LBSERM answers -25)"};
+}
+
+std::string ReadWhole(const std::wstring& path, bool& ok) {
+    fw::CHandle file(::CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING,
+                                   FILE_ATTRIBUTE_NORMAL, nullptr));
+    ok = static_cast<bool>(file);
+    return file ? ReadWholeFile(file.get(), ok) : std::string();
+}
+
+}  // namespace
+
+Refusal CVirtualPrinter::Wake() {
+    if (m_stateLoaded) return {};
+    const std::wstring home = LibraryHomeFolder();
+    if (!LoadState(home)) return {VP_E_STATE_UNAVAILABLE, L"the printer's RAM file in " + home + L" is held by another program"};
+    m_link.ReadConfig(home);
+    ApplyIni(nullptr, false);
+    return {};
+}
+
+Refusal CVirtualPrinter::SetFault(int fault, int value) {
+    std::lock_guard lock(m_mutex);
+    if (Refusal woke = Wake()) return woke;
+    TakeIniChanges();
+    Switches next = m_link.Faults();
+    if (fault == VP_FAULT_LINE_DELAY) {
+        if (value < 0 || value > ini::kMaxLineDelayMs) {
+            return {VP_E_BAD_VALUE, L"line delay " + std::to_wstring(value) + L": expected 0 to " + std::to_wstring(ini::kMaxLineDelayMs) + L" ms"};
+        }
+        next.lineDelayMs = value;
+    } else if (bool* flag = FlagOf(next, fault)) {
+        if (value != 0 && value != 1) return {VP_E_BAD_VALUE, L"fault " + std::to_wstring(fault) + L" = " + std::to_wstring(value) + L": expected 0 or 1"};
+        *flag = value == 1;
+    } else {
+        return UnknownFault(fault);
+    }
+    ApplySwitches(next);
+    Publish({}, 0);
+    return {};
+}
+
+Refusal CVirtualPrinter::GetFault(int fault, int& value) {
+    std::lock_guard lock(m_mutex);
+    if (Refusal woke = Wake()) return woke;
+    TakeIniChanges();
+    Switches switches = m_link.Faults();
+    if (fault == VP_FAULT_LINE_DELAY) {
+        value = switches.lineDelayMs;
+    } else if (const bool* flag = FlagOf(switches, fault)) {
+        value = *flag ? 1 : 0;
+    } else {
+        return UnknownFault(fault);
+    }
+    return {};
+}
+
+Refusal CVirtualPrinter::MoveClock(std::int64_t offsetSeconds) {
+    // Beyond a century either way the year cannot be shown whatever the computer's clock says.
+    constexpr std::int64_t kCentury = 100LL * 366 * 24 * 3600;
+    const DateTime moved = PrinterNow(std::clamp(offsetSeconds, -kCentury, kCentury));
+    if (offsetSeconds < -kCentury || offsetSeconds > kCentury || moved.year < 1950 || moved.year > 2049) {
+        return {VP_E_CLOCK_RANGE, L"clock offset " + std::to_wstring(offsetSeconds) + L" s: the clock would leave 1950 to 2049"};
+    }
+    if (const auto earliest = m_register.EarliestClock(); earliest && moved < *earliest) {
+        return {VP_E_CLOCK_BEFORE_RECORD, L"clock " + Widen(moved.Text()) + L" is before " +
+                                              (m_register.State().DayHasSales() && !(m_register.State().dayOpened < *earliest)
+                                                   ? L"the open day's first sale "
+                                                   : L"the last fiscal memory record ") +
+                                              Widen(earliest->Text())};
+    }
+    if (Refusal refused = m_register.SetClockOffset(offsetSeconds)) return {VP_E_CLOCK_BEFORE_RECORD, refused.detail};
+    m_clockRefusal.clear();
+    Publish({}, 0);
+    return {};
+}
+
+Refusal CVirtualPrinter::SetClockOffset(std::int64_t offsetSeconds) {
+    std::lock_guard lock(m_mutex);
+    if (Refusal woke = Wake()) return woke;
+    TakeIniChanges();
+    return MoveClock(offsetSeconds);
+}
+
+Refusal CVirtualPrinter::SetClock(const DateTime& moment) {
+    std::lock_guard lock(m_mutex);
+    if (Refusal woke = Wake()) return woke;
+    TakeIniChanges();
+    if (moment.year < 1950 || moment.year > 2049) {
+        return {VP_E_CLOCK_RANGE, L"clock " + Widen(moment.Text()) + L": expected a moment from 1950 to 2049"};
+    }
+    if (!IsValidDate(moment.year, moment.month, moment.day) || !IsValidTime(moment.hour, moment.minute, moment.second)) {
+        return {VP_E_BAD_VALUE, L"clock " + Widen(moment.Text()) + L": not a moment"};
+    }
+    return MoveClock(SecondsOf(moment) - ComputerSeconds());
+}
+
+Refusal CVirtualPrinter::GetClockOffset(std::int64_t& offsetSeconds) {
+    std::lock_guard lock(m_mutex);
+    if (Refusal woke = Wake()) return woke;
+    TakeIniChanges();
+    offsetSeconds = m_register.State().clockOffsetSeconds;
+    return {};
+}
+
+Refusal CVirtualPrinter::SaveSnapshot(const std::wstring& path) {
+    std::lock_guard lock(m_mutex);
+    if (Refusal woke = Wake()) return woke;
+    TakeIniChanges();
+    SnapshotContents contents;
+    bool stateRead = false, memoryRead = false, iniRead = false;
+    contents.state = ReadWhole(m_home + L"\\BrivantServiceLibrary.state", stateRead);
+    contents.fiscal = ReadWhole(m_home + L"\\BrivantServiceLibrary.fiscal", memoryRead);
+    contents.ini = ReadWhole(CConfiguration::Path(m_home), iniRead);
+    if (!stateRead || !memoryRead) return {VP_E_FILE, L"the printer's files in " + m_home + L" cannot be read"};
+    contents.switches = m_link.Faults();
+    contents.clockOffsetSeconds = m_register.State().clockOffsetSeconds;
+    if (!WriteFileAtomically(path, CSnapshot::Text(contents))) return {VP_E_FILE, L"cannot write the snapshot " + path};
+    return {};
+}
+
+Refusal CVirtualPrinter::RestoreSnapshot(const std::wstring& path) {
+    std::lock_guard lock(m_mutex);
+    if (Refusal woke = Wake()) return woke;
+    bool read = false;
+    const std::string data = ReadWhole(path, read);
+    if (!read) return {VP_E_FILE, L"cannot read the snapshot " + path};
+    SnapshotContents contents;
+    if (Refusal refusal = CSnapshot::Parse(data, contents)) return refusal;
+    if (!WriteFileAtomically(CConfiguration::Path(m_home), contents.ini) ||
+        !WriteFileAtomically(m_home + L"\\BrivantServiceLibrary.fiscal", contents.fiscal) ||
+        !WriteFileAtomically(m_home + L"\\BrivantServiceLibrary.state", contents.state)) {
+        return {VP_E_FILE, L"cannot write the printer's files in " + m_home};
+    }
+    // Read back as at a start, then the switches and the clock that were in force.
+    const std::wstring home = m_home;
+    m_stateLoaded = false;
+    if (!LoadState(home)) return {VP_E_STATE_UNAVAILABLE, L"the printer's RAM file in " + home + L" is held by another program"};
+    m_link.ReadConfig(home);
+    ApplyIni(nullptr, false);
+    ApplySwitches(contents.switches);
+    m_register.SetClockOffset(contents.clockOffsetSeconds);
+    Publish({}, 0);
+    return {};
+}
+
+Refusal CVirtualPrinter::RestoreStatus(const VpLongStatus& status, const VpFiscalSummary* summary, const char* header) {
+    std::lock_guard lock(m_mutex);
+    if (Refusal woke = Wake()) return woke;
+    TakeIniChanges();
+    RestoredPrinter restored;
+    if (Refusal refusal = RestoreFromStatus(status, summary, header, m_register.State(), m_register.Now(), restored)) return refusal;
+    if (Refusal refusal = m_register.Replace(std::move(restored.state), std::move(restored.records))) {
+        return {VP_E_FILE, L"the printer's files in " + m_home + L" cannot be written"};
+    }
+    m_reader.Rewind();
+    Publish({}, 0);
+    return {};
+}
+
+Refusal CVirtualPrinter::RollMark(std::uint64_t& mark) {
+    std::lock_guard lock(m_mutex);
+    mark = m_roll.Mark();
+    return {};
+}
+
+Refusal CVirtualPrinter::ReadRoll(std::uint64_t mark, std::wstring& text) {
+    std::lock_guard lock(m_mutex);
+    if (!m_roll.Since(mark, text)) {
+        return {VP_E_ROLL_MARK, L"roll mark " + std::to_wstring(mark) + L": the roll stands at " + std::to_wstring(m_roll.Mark()) +
+                                    L" and keeps the text from " + std::to_wstring(m_roll.FirstKept()) +
+                                    L" on"};
+    }
+    return {};
 }

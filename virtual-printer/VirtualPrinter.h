@@ -12,6 +12,7 @@
 #include "requests/ShiftReportRequest.h"
 #include "printouts/StatusRecords.h"
 #include "panel/PanelFeed.h"
+#include "include/BrivantPrinterControl.h"
 
 // The virtual fiscal printer behind the exports. Each command comes decoded; the printer sends
 // it over its link, lets the cash register decide and change its state, and prints the result.
@@ -50,12 +51,32 @@ public:
     int PositionByNumber(std::int32_t recordNumber);
     int ReadRecord(LBFSTRQ27_PARAMS* record, std::uint8_t* recordType);
 
+    // The control interface: each answers a VP_ code and, when refused, its text, and a refused
+    // call changes nothing. The ini and the panel change the switches and the clock through
+    // SetFault and MoveClock as well.
+    Refusal SetFault(int fault, int value);
+    Refusal GetFault(int fault, int& value);
+    Refusal SetClockOffset(std::int64_t offsetSeconds);
+    Refusal SetClock(const DateTime& moment);
+    Refusal GetClockOffset(std::int64_t& offsetSeconds);
+    Refusal SaveSnapshot(const std::wstring& path);
+    Refusal RestoreSnapshot(const std::wstring& path);
+    Refusal RestoreStatus(const VpLongStatus& status, const VpFiscalSummary* summary, const char* header);
+    Refusal RollMark(std::uint64_t& mark);
+    Refusal ReadRoll(std::uint64_t mark, std::wstring& text);
+
 private:
     CVirtualPrinter() { m_roll.SetPanel(&m_panel); }
     int Exchange(std::string_view name, const CRequestFields& fields, unsigned needs, const CPrinterLink::Command& command);
     bool LoadState(const std::wstring& home);   // false: the RAM file is there but cannot be read now
-    // Takes what changed in the ini: the clock, the roll's pace, the panel.
-    void ApplyConfig(bool connecting);
+    // Reads the memory and the ini of the library's folder once, for a control call before Port_Open.
+    Refusal Wake();
+    // Takes the ini's switches, clock and panel: all of them (`before` null) or those that changed since `before`.
+    void ApplyIni(const Configuration* before, bool connecting);
+    void TakeIniChanges();
+    void ApplySwitches(const Switches& switches);
+    // Moves the clock, or says why not; `detail` in the words of the ini's notices or of the interface.
+    Refusal MoveClock(std::int64_t offsetSeconds);
     void Publish(std::string_view name, int result);
     StatusFlags Flags() const;
 
@@ -72,4 +93,5 @@ private:
     CPanelFeed m_panel;
     bool m_panelWanted = false;
     std::vector<std::wstring> m_clockRefusal;   // the last clock change the printer refused
+    std::wstring m_lastAnswer;                  // the last command and its answer, for the panel
 };

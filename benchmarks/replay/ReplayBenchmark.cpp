@@ -2,8 +2,10 @@
 // switched on into a library that does nothing, as the replay's whole run minus the time spent
 // inside the library, per call, beside the processor time the replay's run used (which, unlike
 // elapsed time, does not grow with the machine's load); (2) a trace of 10,000 calls (sales and status reads) replayed
-// into the virtual printer, the whole run beside the sum of the printer's own call times.
-// Both figures come from the replay's own summary line (--jsonl). Usage: replay_benchmark.
+// into the virtual printer, the whole run beside the sum of the printer's own call times; (3) the
+// same trace with recorded times after a site's status read, with --no-prime and primed (the
+// state restored, the clock set at every call), elapsed and processor time of the whole process.
+// The first two come from the replay's own summary line (--jsonl). Usage: replay_benchmark.
 #include <windows.h>
 
 #include <cstdio>
@@ -34,11 +36,11 @@ struct Outcome {
 };
 
 // Runs the replay on `trace` against `library` in `folder` (the printer's home) and reads its summary.
-Outcome Replay(const std::wstring& trace, const std::wstring& library, const std::wstring& folder) {
+Outcome Replay(const std::wstring& trace, const std::wstring& library, const std::wstring& folder, const std::wstring& options = L"") {
     Outcome outcome;
     ::SetEnvironmentVariableW(L"BRIVANT_VP_HOME", folder.c_str());
     const std::wstring results = folder + L"\\results.jsonl";
-    std::wstring command = L"\"" + BenchmarkFolder() + L"\\BrivantReplay.exe\" --library \"" + library + L"\" --jsonl \"" +
+    std::wstring command = L"\"" + BenchmarkFolder() + L"\\BrivantReplay.exe\" " + options + L"--library \"" + library + L"\" --jsonl \"" +
                            results + L"\" \"" + trace + L"\"";
     SECURITY_ATTRIBUTES inherit{sizeof inherit, nullptr, TRUE};
     const HANDLE output = ::CreateFileW((folder + L"\\output.txt").c_str(), GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE,
@@ -152,6 +154,43 @@ void VirtualPrinter() {
     std::printf("virtual printer, %d calls (%d diverged): replay %.0f ms, the printer's own calls %.0f ms, ratio %.3f "
                 "(whole process %.0f ms)\n",
                 o.calls, o.diverged, o.elapsedUs / 1000, o.libraryUs / 1000, o.elapsedUs / o.libraryUs, o.wallUs / 1000);
+
+    // The same calls as the tracer writes them, each at its moment, after a status read of a site
+    // printer with 100 daily reports: primed (the state, then the clock at every call) and not.
+    std::string timed;
+    int second = 0;
+    std::size_t from = 0;
+    const auto stamp = [&] {
+        char time[48];
+        std::snprintf(time, sizeof time, "{\"time\":\"2031-05-04T%02d:%02d:%02d.000\",", 8 + second / 3600, second / 60 % 60, second % 60);
+        ++second;
+        return std::string(time);
+    };
+    std::string status = "{\"function\":\"LBFSTRQ\",\"arguments\":{},\"result\":0,\"writtenBack\":{\"status\":{\"prevSeqError\":0,"
+                         "\"mode\":1,\"transactionActive\":0,\"trf\":0,\"unread\":0,\"ramClears\":1,\"lastRecordYear\":31,"
+                         "\"lastRecordMonth\":5,\"lastRecordDay\":3";
+    const char* rates[7] = {"23.00", "8.00", "5.00", "0.00", "ZW", "--", "--"};
+    for (int i = 0; i < 7; ++i) status += ",\"rateText" + std::string(1, static_cast<char>('A' + i)) + "\":\"" + rates[i] + "\"";
+    status += ",\"receipts\":400";
+    for (int i = 0; i < 7; ++i) status += ",\"totalizerText" + std::string(1, static_cast<char>('A' + i)) + "\":\"0.00\"";
+    status += ",\"cash\":\"100.00\",\"uniqueNumber\":\"SITE0000001\"}}}\n";
+    std::string summary = "{\"function\":\"LBFSTRQ24\",\"arguments\":{},\"result\":0,\"writtenBack\":{\"summary\":{"
+                          "\"fiscalizationYear\":2030,\"fiscalizationMonth\":1,\"fiscalizationDay\":2,\"dailyRecords\":100,"
+                          "\"freeRecords\":1890,\"blockedGoods\":0}}}\n";
+    for (std::size_t to; (to = trace.find('\n', from)) != std::string::npos; from = to + 1) {
+        timed += stamp() + trace.substr(from + 1, to - from - 1) + "\n";
+        if (from == 0) timed += stamp() + status.substr(1) + stamp() + summary.substr(1);
+    }
+    const std::wstring primedFolder = folder + L"-primed", plainFolder = folder + L"-plain";
+    ::CreateDirectoryW(primedFolder.c_str(), nullptr);
+    ::CreateDirectoryW(plainFolder.c_str(), nullptr);
+    WriteTrace(folder + L"\\timed.jsonl", timed);
+    const Outcome plain = Replay(folder + L"\\timed.jsonl", BenchmarkFolder() + L"\\printer\\BrivantServiceLibrary.dll", plainFolder, L"--no-prime ");
+    const Outcome primed = Replay(folder + L"\\timed.jsonl", BenchmarkFolder() + L"\\printer\\BrivantServiceLibrary.dll", primedFolder);
+    std::printf("the same %d calls timed, after a site's status: --no-prime %.0f ms (processor %.0f ms), primed with the clock "
+                "at every call %.0f ms (processor %.0f ms): %.3fx (%d and %d diverged)\n",
+                primed.calls, plain.wallUs / 1000, plain.processorUs / 1000, primed.wallUs / 1000, primed.processorUs / 1000,
+                primed.wallUs / plain.wallUs, plain.diverged, primed.diverged);
 }
 
 }  // namespace

@@ -151,15 +151,17 @@ TEST_F(RoundTripTest, TheSameTraceIntoAPrinterWithoutPaperReportsWhereItFirstDif
     // start-up), then refuses the first printout; everything else it still answers as before.
     const ReplayRun all = RunReplay(library + L"CallTrace.jsonl", replayed);
     EXPECT_EQ(all.exitCode, 1u) << all.output;
+    // The desk printer is first made the site's, from the status the program read at start-up.
     const std::vector<std::string> reported = Lines(all.output);
-    ASSERT_GE(reported.size(), 2u) << all.output;
-    EXPECT_EQ(reported[0], "line " + lineOf("GetStatus_CashRegister") +
+    ASSERT_GE(reported.size(), 3u) << all.output;
+    EXPECT_EQ(reported[0], "The printer was made the site's from the status read at line " + lineOf("LBFSTRQ") + ".");
+    EXPECT_EQ(reported[1], "line " + lineOf("GetStatus_CashRegister") +
                                "  GetStatus_CashRegister  status.statusWord: recorded \"0x00000000\", now \"0x00000001\"");
-    EXPECT_EQ(reported[1], "line " + lineOf("LBTRSHDR") + "  LBTRSHDR  result: recorded 0, now -8");
+    EXPECT_EQ(reported[2], "line " + lineOf("LBTRSHDR") + "  LBTRSHDR  result: recorded 0, now -8");
 
     const ReplayRun first = RunReplay(library + L"--stop-at-first CallTrace.jsonl", replayed);
     EXPECT_EQ(first.exitCode, 1u) << first.output;
-    EXPECT_EQ(Lines(first.output), (std::vector<std::string>{reported[0], "Stopped at the first divergence.",
+    EXPECT_EQ(Lines(first.output), (std::vector<std::string>{reported[0], reported[1], "Stopped at the first divergence.",
                                                              "Replayed 4 calls: 3 matched, 1 diverged; 0 skipped."}));
 }
 

@@ -32,13 +32,6 @@ protected:
         const SYSTEMTIME wanted{year, month, 0, day, hour, minute, second, 0};
         Configure(L"VirtualPrinter", L"ClockOffset", std::to_wstring((Ticks(wanted) - Ticks(now)) / 10'000'000).c_str());
     }
-    int Sale() {
-        DefaultLine line;
-        DefaultEnd end;
-        if (const int started = device.LBTRSHDR(0)) return started;
-        if (const int added = device.LBTRSLN(&line.record)) return added;
-        return device.LBTRXEND1(&end.record);
-    }
     LBSENDCK_PARAMS Clock() {
         LBSENDCK_PARAMS clock{};
         EXPECT_EQ(device.LBSENDCK(&clock), 0);

@@ -132,3 +132,11 @@ void PrinterFixture::Reload() {
 }
 
 std::string PrinterFixture::Roll() const { return ReadFileBytes(m_folder + L"\\Wydruk.txt"); }
+
+int PrinterFixture::Sale() {
+    DefaultLine line;
+    DefaultEnd end;
+    if (const int started = device.LBTRSHDR(0)) return started;
+    if (const int added = device.LBTRSLN(&line.record)) return added;
+    return device.LBTRXEND1(&end.record);
+}

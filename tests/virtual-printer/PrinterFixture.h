@@ -30,6 +30,8 @@ protected:
     int Open() { return device.Port_Open("COM1", 9600); }
     // Switches the printer to another folder and back, so that it reads its state from disk.
     void Reload();
+    // A receipt of the default line and end, as the program's dialogs send them; the first code that is not 0.
+    int Sale();
 
     std::wstring Folder() const { return m_folder; }
     std::wstring StatePath() const { return m_folder + L"\\BrivantServiceLibrary.state"; }

@@ -29,6 +29,7 @@ expected="./$name/BrivantDemo.exe
 ./$name/README.txt
 ./$name/call-tracer/BrivantServiceLibrary.dll
 ./$name/call-tracer/README.txt
+./$name/virtual-printer/BrivantPrinterControl.h
 ./$name/virtual-printer/BrivantServiceLibrary.dll
 ./$name/virtual-printer/BrivantServiceLibrary.ini
 ./$name/virtual-printer/README.txt"
@@ -66,7 +67,7 @@ while IFS='|' read -r folder polish english named; do
             fail "$folder/README.txt does not name $word in both languages"
     done
 done <<'TEXTS'
-virtual-printer|JAK URUCHOMIĆ|HOW TO START IT|Panel=1 PaperOut= LineDelayMs= ClockOffset= Wydruk.txt
+virtual-printer|JAK URUCHOMIĆ|HOW TO START IT|Panel=1 PaperOut= LineDelayMs= ClockOffset= Wydruk.txt BrivantPrinterControl.h
 call-tracer|JAK POSTAWIĆ|HOW TO PUT IT|BrivantServiceLibrary.real.dll CallTrace.jsonl CallTrace.log %TEMP%
 replay|KODY WYJŚCIA|EXIT CODES|--library --stop-at-first %ERRORLEVEL% ^0 ^1 ^2
 TEXTS

@@ -80,6 +80,10 @@ Configuration CConfiguration::Load(const std::wstring& folder, const Configurati
     return config;
 }
 
+Switches SwitchesOf(const Configuration& config) {
+    return {config.faultPaperOut, config.faultCoverOpen, config.faultNoAnswer, config.faultLbserm25, config.lineDelayMs};
+}
+
 std::wstring LibraryHomeFolder() {
     wchar_t buffer[MAX_PATH] = {};
     const DWORD fromEnvironment = ::GetEnvironmentVariableW(L"BRIVANT_VP_HOME", buffer, MAX_PATH);

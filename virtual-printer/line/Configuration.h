@@ -34,6 +34,17 @@ inline constexpr wchar_t kPanel[] = L"Panel";
 inline constexpr int kMaxLineDelayMs = 10000;
 }  // namespace ini
 
+// The switches in force: the ini's at first, then whatever the control interface, the panel (through
+// the ini) or a changed key of the ini set last.
+struct Switches {
+    bool paperOut = false;
+    bool coverOpen = false;
+    bool noAnswer = false;
+    bool lbsermMinus25 = false;
+    int lineDelayMs = 0;
+};
+Switches SwitchesOf(const Configuration& config);
+
 class CConfiguration {
 public:
     // Reads the ini in `folder`; writes every missing key with its default, so that the

@@ -1,6 +1,7 @@
 #include "line/PrinterLink.h"
 
 #include <cwchar>
+#include <utility>
 
 #include "line/Frame.h"
 #include "device/Cp1250.h"
@@ -20,13 +21,16 @@ int CPrinterLink::Open(const char* portName, int baudRate, const std::wstring& h
     for (const int rate : kBaudRates) knownRate = knownRate || rate == baudRate;
     if (!knownRate) return vp::kPortOpenFailed;
 
+    ReadConfig(home);
+    m_open = true;
+    m_portMatches = _wcsicmp(port.c_str(), m_config.port.c_str()) == 0 && baudRate == m_config.baudRate;
+    return vp::kOk;
+}
+
+void CPrinterLink::ReadConfig(const std::wstring& home) {
     m_iniPath = CConfiguration::Path(home);
     m_config = CConfiguration::Load(home, m_config);
     IniChanged();   // the file as it is now, with the keys that were missing written
-    m_open = true;
-    m_portMatches = _wcsicmp(port.c_str(), m_config.port.c_str()) == 0 && baudRate == m_config.baudRate;
-    m_answering = m_portMatches && !m_config.faultNoAnswer;
-    return vp::kOk;
 }
 
 bool CPrinterLink::IniChanged() {
@@ -38,22 +42,19 @@ bool CPrinterLink::IniChanged() {
     return true;
 }
 
-bool CPrinterLink::RefreshConfig() {
-    if (!m_open || !IniChanged()) return false;
+std::optional<Configuration> CPrinterLink::RefreshConfig() {
+    if (m_iniPath.empty() || !IniChanged()) return std::nullopt;
     const std::wstring home = m_iniPath.substr(0, m_iniPath.find_last_of(L'\\'));
     Configuration next = CConfiguration::Load(home, m_config);
     // The port, its rate and the command set are those the printer was connected with.
     next.port = m_config.port;
     next.baudRate = m_config.baudRate;
     next.olderCommandSet = m_config.olderCommandSet;
-    m_config = std::move(next);
-    m_answering = m_portMatches && !m_config.faultNoAnswer;
-    return true;
+    return std::exchange(m_config, std::move(next));
 }
 
 void CPrinterLink::Close() {
     m_open = false;
-    m_answering = false;
 }
 
 int CPrinterLink::LoggingStart(const char* fileName) { return m_log.Start(fileName) ? vp::kOk : vp::kBadArgument; }
@@ -62,7 +63,7 @@ int CPrinterLink::Exchange(std::string_view name, const CRequestFields& fields, 
                            const Command& command) {
     if (!m_open) return vp::kPortNotOpen;
     Sequence(true, CFrame::Request(name).Fields(fields).Bytes());
-    if (!m_answering) {
+    if (!m_portMatches || m_switches.noAnswer) {
         m_lastFailed = true;
         return vp::kNoAnswer;
     }
@@ -81,8 +82,8 @@ int CPrinterLink::Exchange(std::string_view name, const CRequestFields& fields, 
 }
 
 Refusal CPrinterLink::PrintingFault() const {
-    if (m_config.faultPaperOut) return vp::kPaperOut;
-    if (m_config.faultCoverOpen) return vp::kCoverOpen;
+    if (m_switches.paperOut) return vp::kPaperOut;
+    if (m_switches.coverOpen) return vp::kCoverOpen;
     return {};
 }
 

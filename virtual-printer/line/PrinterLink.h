@@ -1,5 +1,6 @@
 #pragma once
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -29,9 +30,11 @@ public:
     // Opens any serial port; the printer answers only at the configured port and rate. The ini
     // is read from `home`.
     int Open(const char* portName, int baudRate, const std::wstring& home);
-    // Reads the ini again when it changed since it was last read: its faults, delay, clock and
-    // panel switch take effect at the next command. True when it was read.
-    bool RefreshConfig();
+    // Reads the ini in `home` without opening the port.
+    void ReadConfig(const std::wstring& home);
+    // Reads the ini again when it changed since it was last read, and gives the reading before;
+    // the switches in force stay as they are: the printer takes the keys that changed.
+    std::optional<Configuration> RefreshConfig();
     void Close();
     int LoggingStart(const char* fileName);
 
@@ -41,7 +44,10 @@ public:
     // The writer that copies each sequence into the mailslot, shared by every printer object.
     static CMailslotWriter& SequenceWriter();
 
+    // The ini as last read, and the switches in force.
     const Configuration& Config() const { return m_config; }
+    const Switches& Faults() const { return m_switches; }
+    void SetFaults(const Switches& switches) { m_switches = switches; }
     // What keeps the printer from printing now: paper out, the cover open, or nothing.
     Refusal PrintingFault() const;
     bool LastFailed() const { return m_lastFailed; }
@@ -54,12 +60,12 @@ private:
 
     bool m_open = false;
     bool m_portMatches = false;   // the port and rate are the configured ones
-    bool m_answering = false;
     std::wstring m_iniPath;
     FILETIME m_iniWritten{};
     DWORD m_iniSize = 0;
     bool m_lastFailed = false;
     Refusal m_lastRefusal;
     Configuration m_config;
+    Switches m_switches;
     CTrafficLog m_log;
 };

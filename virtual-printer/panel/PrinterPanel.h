@@ -11,8 +11,8 @@
 
 // The printer's panel: a window of its own thread that shows the roll as it prints, the
 // printer's state, and the switches of the ini. A switch is written to the ini, and the printer
-// takes it from there at its next command, as it takes a change made in the file by hand, so
-// that the panel and the file never disagree.
+// takes it from there at its next command, as it takes a change made in the file by hand and
+// through the same code as a control call; the panel shows the switches in force.
 class CPrinterPanel {
 public:
     // Starts the panel's thread unless a panel is already shown; false when it could not start.

@@ -38,6 +38,14 @@ bool CPaperRoll::Feed() {
     }
     m_lines.clear();
     if (text.empty()) return true;
+    // A long run keeps the newest megabytes: a reader marks and reads far more often than that.
+    constexpr std::size_t kTapeKept = 1 << 20;
+    m_tape += text;
+    if (m_tape.size() > 2 * kTapeKept) {
+        const std::size_t dropped = m_tape.size() - kTapeKept;
+        m_tape.erase(0, dropped);
+        m_tapeStart += dropped;
+    }
     const std::string bytes = ToUtf8(text);
     fw::CHandle file(::CreateFileW(L"Wydruk.txt", FILE_APPEND_DATA, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
                                    OPEN_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr));
@@ -46,3 +54,9 @@ bool CPaperRoll::Feed() {
     return ::WriteFile(file.get(), bytes.data(), static_cast<DWORD>(bytes.size()), &written, nullptr) && written == bytes.size();
 }
 
+
+bool CPaperRoll::Since(std::uint64_t mark, std::wstring& text) const {
+    if (mark < m_tapeStart || mark > Mark()) return false;
+    text = m_tape.substr(static_cast<std::size_t>(mark - m_tapeStart));
+    return true;
+}

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -21,9 +22,16 @@ public:
     // A slow printer: each line fed takes this long. The lines also go to `panel` as they print.
     void SetLineDelay(int milliseconds) { m_lineDelayMs = milliseconds; }
     void SetPanel(CPanelFeed* panel) { m_panel = panel; }
+    // Where the roll stands: the characters fed since the library was loaded.
+    std::uint64_t Mark() const { return m_tapeStart + m_tape.size(); }
+    std::uint64_t FirstKept() const { return m_tapeStart; }
+    // The text fed since `mark`; false for a mark beyond the roll's end or older than the text kept.
+    bool Since(std::uint64_t mark, std::wstring& text) const;
 
 private:
     std::vector<std::wstring> m_lines;
     int m_lineDelayMs = 0;
     CPanelFeed* m_panel = nullptr;
+    std::wstring m_tape;             // the newest text fed, for readers of the roll
+    std::uint64_t m_tapeStart = 0;   // the mark of its first character
 };

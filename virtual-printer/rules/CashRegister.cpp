@@ -292,9 +292,28 @@ Refusal CCashRegister::SetClockOffset(std::int64_t offsetSeconds) {
     if (m_state.DayHasSales() && moved < m_state.dayOpened) {
         return {vp::kBadDate, L"zegar " + Widen(moved.Text()) + L" przed sprzedażą z " + Widen(m_state.dayOpened.Text())};
     }
-    PrinterState next = m_state;
-    next.clockOffsetSeconds = offsetSeconds;
-    return Commit(next);
+    m_state.clockOffsetSeconds = offsetSeconds;
+    return {};
+}
+
+std::optional<DateTime> CCashRegister::EarliestClock() const {
+    std::optional<DateTime> earliest;
+    if (!m_records.empty()) earliest = m_records.back().when;
+    if (m_state.DayHasSales() && (!earliest || *earliest < m_state.dayOpened)) earliest = m_state.dayOpened;
+    return earliest;
+}
+
+Refusal CCashRegister::Replace(PrinterState state, std::vector<FiscalRecord> records) {
+    state.memoryRecords = static_cast<int>(records.size());
+    if (!CStateFile::ReadsBack(state)) return {vp::kStateNotSaved, L"stan nie daje się odczytać, nie zapisano go"};
+    const std::string memory = CFiscalMemory::Text(state.fiscalization, state.uniqueNumber, records);
+    if (!CFiscalMemory(m_memoryPath).Replace(memory) || !CStateFile(m_statePath).Save(state)) {
+        return {vp::kStateNotSaved, L"zapis pamięci drukarki nie powiódł się"};
+    }
+    m_state = std::move(state);
+    m_records = std::move(records);
+    m_receipt.reset();
+    return {};
 }
 
 std::vector<const FiscalRecord*> CCashRegister::DailyRecordsBetween(const DateTime& from, const DateTime& to) const {

@@ -67,8 +67,14 @@ public:
     Refusal SetHeader(const HeaderRequest& request);
     Refusal SetRates(const RatesRequest& request);
     Refusal CloseDay(const DailyReportRequest& request, ClosedDay& closed);
-    // Sets the printer's clock to the computer's moved by `offsetSeconds`.
+    // Sets the printer's clock to the computer's moved by `offsetSeconds`. The RAM file takes it
+    // with the next change: a clock moved at every call must cost no write.
     Refusal SetClockOffset(std::int64_t offsetSeconds);
+    // The earliest moment the clock may show: the last fiscal record or the open day's first sale.
+    std::optional<DateTime> EarliestClock() const;
+    // Becomes another printer: its RAM, and a fiscal memory written anew. Refused, and nothing
+    // changed, when the RAM would not read back or a file cannot be written.
+    Refusal Replace(PrinterState state, std::vector<FiscalRecord> records);
 
     std::vector<const FiscalRecord*> DailyRecordsBetween(const DateTime& from, const DateTime& to) const;
     Refusal DailyRecordsNumbered(int from, int to, std::vector<const FiscalRecord*>& records) const;

@@ -27,6 +27,30 @@ DateTime PrinterNow(std::int64_t offsetSeconds) {
     return DateTime{now.wYear, now.wMonth, now.wDay, now.wHour, now.wMinute, now.wSecond};
 }
 
+std::int64_t SecondsOf(const DateTime& when) {
+    const SYSTEMTIME time{static_cast<WORD>(when.year), static_cast<WORD>(when.month), 0, static_cast<WORD>(when.day),
+                          static_cast<WORD>(when.hour), static_cast<WORD>(when.minute), static_cast<WORD>(when.second), 0};
+    FILETIME file{};
+    ::SystemTimeToFileTime(&time, &file);
+    return static_cast<std::int64_t>(((static_cast<ULONGLONG>(file.dwHighDateTime) << 32) | file.dwLowDateTime) / 10'000'000);
+}
+
+DateTime MomentOf(std::int64_t seconds) {
+    const ULONGLONG ticks = static_cast<ULONGLONG>(seconds) * 10'000'000;
+    const FILETIME file{static_cast<DWORD>(ticks & 0xFFFFFFFF), static_cast<DWORD>(ticks >> 32)};
+    SYSTEMTIME time{};
+    ::FileTimeToSystemTime(&file, &time);
+    return DateTime{time.wYear, time.wMonth, time.wDay, time.wHour, time.wMinute, time.wSecond};
+}
+
+std::int64_t ComputerSeconds() {
+    SYSTEMTIME now{};
+    ::GetLocalTime(&now);
+    now.wMilliseconds = 0;
+    FILETIME file{};
+    ::SystemTimeToFileTime(&now, &file);
+    return static_cast<std::int64_t>(((static_cast<ULONGLONG>(file.dwHighDateTime) << 32) | file.dwLowDateTime) / 10'000'000);
+}
 
 bool IsValidDate(int year, int month, int day) {
     static constexpr int kDays[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};

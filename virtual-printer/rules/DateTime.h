@@ -24,5 +24,10 @@ struct DateTime {
 
 // The computer's local clock moved by `offsetSeconds`: the printer keeps its own time.
 DateTime PrinterNow(std::int64_t offsetSeconds);
+// Seconds on one scale (since 1601), for spacing moments and moving the clock to one.
+std::int64_t SecondsOf(const DateTime& when);
+DateTime MomentOf(std::int64_t seconds);
+// The computer's local clock on that scale.
+std::int64_t ComputerSeconds();
 bool IsValidDate(int year, int month, int day);
 bool IsValidTime(int hour, int minute, int second);

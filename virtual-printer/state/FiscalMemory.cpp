@@ -36,15 +36,19 @@ std::optional<std::string> Verified(const std::string& line) {
 CFiscalMemory::CFiscalMemory(std::wstring path) : m_path(std::move(path)) {}
 
 CFiscalMemory::Contents CFiscalMemory::Read() const {
-    Contents contents;
     std::string data;
     {
         fw::CHandle file(::CreateFileW(m_path.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
                                        FILE_ATTRIBUTE_NORMAL, nullptr));
-        if (!file) return contents;
+        if (!file) return {};
         bool ok = false;
         data = ReadWholeFile(file.get(), ok);
     }
+    return Parse(data);
+}
+
+CFiscalMemory::Contents CFiscalMemory::Parse(const std::string& data) {
+    Contents contents;
     contents.exists = true;
     contents.headerIntact = false;
     const std::vector<std::string> lines = Split(data, '\n');
@@ -77,9 +81,15 @@ CFiscalMemory::Contents CFiscalMemory::Read() const {
 bool CFiscalMemory::Create(const DateTime& fiscalization, const std::string& uniqueNumber,
                            const std::vector<FiscalRecord>& records) const {
     if (::GetFileAttributesW(m_path.c_str()) != INVALID_FILE_ATTRIBUTES) return false;
+    return WriteFileAtomically(m_path, Text(fiscalization, uniqueNumber, records));
+}
+
+bool CFiscalMemory::Replace(const std::string& text) const { return WriteFileAtomically(m_path, text); }
+
+std::string CFiscalMemory::Text(const DateTime& fiscalization, const std::string& uniqueNumber, const std::vector<FiscalRecord>& records) {
     std::string data = std::string(kMagic) + '\n' + Checked(kFiscalization + Encode(fiscalization) + ';' + Encode(uniqueNumber));
     for (const FiscalRecord& record : records) data += Checked(kRecord + Encode(record));
-    return WriteFileAtomically(m_path, data);
+    return data;
 }
 
 bool CFiscalMemory::Append(const FiscalRecord& record) const {

@@ -22,6 +22,12 @@ public:
     Contents Read() const;
     // Writes a new memory with its records; never over one that exists.
     bool Create(const DateTime& fiscalization, const std::string& uniqueNumber, const std::vector<FiscalRecord>& records) const;
+    // Puts another printer's memory in place of this one, atomically: only a restore does this.
+    bool Replace(const std::string& text) const;
+
+    // The file's text for a memory, and its reading.
+    static std::string Text(const DateTime& fiscalization, const std::string& uniqueNumber, const std::vector<FiscalRecord>& records);
+    static Contents Parse(const std::string& data);
     bool Append(const FiscalRecord& record) const;
 
 private:
