@@ -51,7 +51,8 @@ TEST(FailedCall, AFiscalMemoryReadThatFailsPartWayReplaysAsItHappened) {
     static const std::regex kBefore(R"("arguments":\{"record":\{[^}]*\},"recordType":\d+\})");
     WriteFile(folder + L"\\Older.jsonl",
               std::regex_replace(trace, kBefore, R"("arguments":{"record":{"note":"to be filled","address":"0x1"},"recordType":{"note":"to be filled","address":"0x2"}})"));
-    const ReplayRun older = RunReplay(L"Older.jsonl", folder);
+    // Strict: a fiscal memory record names its printer, and this library is not the site's.
+    const ReplayRun older = RunReplay(L"--strict Older.jsonl", folder);
     EXPECT_EQ(older.exitCode, 1u) << older.output;
     EXPECT_NE(older.output.find("LBFSTRQ27  recordType: recorded 10, now 0"), std::string::npos) << older.output;
 }

@@ -59,8 +59,11 @@ protected:
         EXPECT_EQ(run.exitCode, 0u) << run.output;
         return ReadFile(trace).substr(static_cast<std::size_t>(start));
     }
+    // The field as the printer wrote it back at its first read (the arguments hold the buffer as it was before).
     std::string StatusField(const std::string& trace, const std::string& field) {
-        const auto at = trace.find("\"" + field + "\":");
+        const auto written = trace.find("\"writtenBack\":{\"status\"");
+        if (written == std::string::npos) return std::string();
+        const auto at = trace.find("\"" + field + "\":", written);
         return at == std::string::npos ? std::string() : trace.substr(at, trace.find_first_of(",}", at) - at);
     }
 
@@ -77,8 +80,13 @@ TEST_F(PrimingTest, ASessionAtAPrinterWithAHistoryReplaysIntoAFreshPrinterAsThat
     const ReplayRun replayed = RunReplay(Printer() + L"CallTrace.jsonl", desk);
     EXPECT_EQ(replayed.exitCode, 0u) << replayed.output;
     EXPECT_NE(replayed.output.find("The printer was made the site's from the status read at line"), std::string::npos) << replayed.output;
-    // The desk printed the site's fifth receipt.
-    EXPECT_NE(ReadFile(desk + L"\\Wydruk.txt").find("nr 5"), std::string::npos);
+    // The desk printed the site's fifth receipt, under the site printer's unique number.
+    const std::string roll = ReadFile(desk + L"\\Wydruk.txt");
+    EXPECT_NE(roll.find("nr 5"), std::string::npos) << roll;
+    std::string uniqueNumber = StatusField(trace, "uniqueNumber");   // "uniqueNumber":"…"
+    ASSERT_GT(uniqueNumber.size(), 17u) << trace;
+    uniqueNumber = uniqueNumber.substr(16, uniqueNumber.size() - 17);
+    EXPECT_NE(roll.find(uniqueNumber), std::string::npos) << uniqueNumber << "\n" << roll;
 
     // Without priming the desk printer is another one: its unique number and counters differ,
     // which counts only with --strict.
