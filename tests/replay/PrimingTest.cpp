@@ -144,12 +144,17 @@ TEST_F(PrimingTest, AScriptBreaksThePaperBeforeALineAndMendsIt) {
 {"function":"LBTRSLN","arguments":{"params":{"lineNo":1,"discountKind":0,"name":"Chleb","quantity":"2","ptu":"A","price":"2.50","gross":"5.00","discountValue":"0"}},"result":0}
 {"function":"LBTRXEND1","arguments":{"params":{"lineCount":0,"fixed1":0,"fixed2":1,"fixed3":0,"discountKind":0,"depositTakenCount":0,"depositReturnedCount":0,"hasSystemNumber":0,"paymentCount":0,"hasChange":0,"hasPaid":0,"registerNo":"Kasa 1","cashier":"Anna","total":"5.00","dsp":"5.00"}},"result":0}
 )" + kClose;
-    const ReplayRun run = Script(Printer(), desk, script);
+    const ReplayRun run = Script(Printer(), desk, script, L"--junit report.xml ");
     EXPECT_EQ(run.exitCode, 0u) << run.output;
     const std::string roll = ReadFile(desk + L"\\Wydruk.txt");
     EXPECT_NE(roll.find("PARAGON FISKALNY"), std::string::npos) << roll;
     EXPECT_NE(roll.find("Chleb"), std::string::npos) << roll;
     EXPECT_NE(roll.find("5.00"), std::string::npos) << roll;
+    // The refused line was expected: the CI report has a case for each call and no failure.
+    const std::string report = ReadFile(desk + L"\\report.xml");
+    EXPECT_NE(report.find("<testcase"), std::string::npos) << report;
+    EXPECT_EQ(report.find("<failure"), std::string::npos) << report;
+    EXPECT_EQ(report.find("<error"), std::string::npos) << report;
 }
 
 TEST_F(PrimingTest, ABadDirectiveOrOneThePrinterCannotTakeIsBadInputNamedByItsLine) {
