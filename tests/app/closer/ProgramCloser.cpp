@@ -12,28 +12,28 @@
 #include <iostream>
 #include <string>
 
+#include "app/DemoApp.h"
+#include "framework/Profile.h"
 #include "framework/StandardIds.h"
 
 namespace {
 
-constexpr wchar_t kSettingsKey[] = L"Software\\Velnor - BrivantDemo\\BrivantDemo\\Communication port settings";
 constexpr DWORD kWindowWaitMs = 120000;
 
-void SaveSettings() {
-    HKEY key = nullptr;
-    if (::RegCreateKeyExW(HKEY_CURRENT_USER, kSettingsKey, 0, nullptr, 0, KEY_WRITE, nullptr, &key, nullptr) != 0) return;
-    const auto setNumber = [key](const wchar_t* name, DWORD value) {
-        ::RegSetValueExW(key, name, 0, REG_DWORD, reinterpret_cast<const BYTE*>(&value), sizeof value);
-    };
-    setNumber(L"Name index", 1);
-    setNumber(L"Baud rate index", 1);
-    setNumber(L"Baud rate", 9600);
-    constexpr wchar_t port[] = L"COM1";
-    ::RegSetValueExW(key, L"Name", 0, REG_SZ, reinterpret_cast<const BYTE*>(port), sizeof port);
-    ::RegCloseKey(key);
+// The program's own profile: where its start-up looks for the saved connection.
+const fw::CProfile& Profile() {
+    static const fw::CProfile profile(L"Velnor - BrivantDemo", L"BrivantDemo");
+    return profile;
 }
 
-void ForgetSettings() { ::RegDeleteKeyW(HKEY_CURRENT_USER, kSettingsKey); }
+void SaveSettings() {
+    Profile().WriteInt(kSettingsSection, L"Name index", 1);
+    Profile().WriteString(kSettingsSection, L"Name", L"COM1");
+    Profile().WriteInt(kSettingsSection, L"Baud rate index", 1);
+    Profile().WriteInt(kSettingsSection, L"Baud rate", 9600);
+}
+
+void ForgetSettings() { ::RegDeleteKeyW(HKEY_CURRENT_USER, Profile().SectionPath(kSettingsSection).c_str()); }
 
 struct Search {
     const wchar_t* caption;
