@@ -57,6 +57,12 @@ def window(display, name):
             int(fields["Width"]), int(fields["Height"]))
 
 
+def shown_window(display, name):
+    """As window(), once the window is mapped: before that, its place may not be the final one yet."""
+    answer = subprocess.run(["xwininfo", "-display", display, "-name", name], capture_output=True, text=True)
+    return window(display, name) if answer.returncode == 0 and "IsViewable" in answer.stdout else None
+
+
 def wait_until(condition, what, timeout=60):
     deadline = time.monotonic() + timeout
     while True:
@@ -151,7 +157,7 @@ def check_dialog_stays_above(page, display, main_window, shot):
     # Sprzedaż > Rozpoczęcie transakcji, by keys.
     for key in ("F10", "ArrowRight", "ArrowRight", "ArrowRight", "ArrowDown", "Enter"):
         page.key(key)
-    dialog = wait_until(lambda: window(display, "LBTRSHDR"), "the command dialog")
+    dialog = wait_until(lambda: shown_window(display, "LBTRSHDR"), "the command dialog")
     before = same_as_screen(page, display, dialog, "the command dialog")
     dx, dy, dw, dh = dialog
     mx, my, mw, mh = main_window

@@ -7,10 +7,12 @@ here=$(cd "$(dirname "$0")" && pwd)
 repo=$(cd "$here/../.." && pwd)
 source "$here/run-fixture.sh"
 
-# The prefix that the run's programs were given.
+# The prefix of the run's Wine server. Only the server counts: the run's own shell started with
+# the environment of whoever started the run, whose prefix it replaces only later.
 run_prefix() {
     local pid prefix
     for pid in $(cat "$pids"); do
+        [[ $(cat "/proc/$pid/comm" 2>/dev/null) == wineserver* ]] || continue
         prefix=$(tr '\0' '\n' 2>/dev/null <"/proc/$pid/environ" | sed -n 's/^WINEPREFIX=//p') || true
         [ -n "$prefix" ] && { echo "$prefix"; return; }
     done
