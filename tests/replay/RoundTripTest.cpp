@@ -8,7 +8,9 @@
 #include <string>
 #include <vector>
 
+#include "BrivantPrinterControl.h"
 #include "ReplayRun.h"
+#include "device/DeviceFunctionTable.h"
 #include "resources/resource.h"
 #include "support/DemoAppSeam.h"
 #include "support/VirtualPrinterFixture.h"
@@ -163,6 +165,63 @@ TEST_F(RoundTripTest, TheSameTraceIntoAPrinterWithoutPaperReportsWhereItFirstDif
     EXPECT_EQ(first.exitCode, 1u) << first.output;
     EXPECT_EQ(Lines(first.output), (std::vector<std::string>{reported[0], reported[1], "Stopped at the first divergence.",
                                                              "Replayed 4 calls: 3 matched, 1 diverged; 0 skipped."}));
+}
+
+// The program's fiscal memory reader, whose printer stops answering after the first record:
+// the read that fails leaves the first record in the program's buffers, and the replay, told
+// where the printer broke, compares that read as it happened.
+namespace second_read_unanswered {
+device::LBFSTRQ27Fn g_read = nullptr;
+int g_reads = 0;
+
+using SetFaultFn = std::int32_t(__cdecl*)(std::int32_t fault, std::int32_t value);
+SetFaultFn PrinterFaultSetter() {
+    const HMODULE printer = ::GetModuleHandleW(L"BrivantServiceLibrary.real.dll");
+    return printer ? reinterpret_cast<SetFaultFn>(reinterpret_cast<void*>(::GetProcAddress(printer, "VP_SetFault"))) : nullptr;
+}
+
+int __cdecl Read(LBFSTRQ27_PARAMS* record, std::uint8_t* recordType) {
+    const int result = g_read(record, recordType);
+    if (++g_reads == 1) PrinterFaultSetter()(VP_FAULT_NO_ANSWER, 1);
+    return result;
+}
+}  // namespace second_read_unanswered
+
+TEST_F(RoundTripTest, AFiscalMemoryReadThatFailsPartWayReplaysAsItHappened) {
+    namespace fault = second_read_unanswered;
+    ASSERT_NO_FATAL_FAILURE(SellReportAndReadStatus());
+    ASSERT_NE(fault::PrinterFaultSetter(), nullptr);
+    DeviceFunctionTable& device = DemoAppSeam::Device(app);
+    fault::g_read = device.LBFSTRQ27;
+    fault::g_reads = 0;
+    device.LBFSTRQ27 = &fault::Read;
+    const HWND reader = Open(IDM_FISCAL_MEMORY);
+    ASSERT_NE(reader, nullptr);
+    Click(reader, IDC_LBFSTRQ_READ);
+    device.LBFSTRQ27 = fault::g_read;
+    ASSERT_EQ(fault::PrinterFaultSetter()(VP_FAULT_NO_ANSWER, 0), VP_OK);
+    ASSERT_EQ(fault::g_reads, 2);
+
+    // Where the printer broke, as a script says it: between the two reads.
+    std::string trace;
+    int reads = 0;
+    for (const std::string& line : Lines(TakeTrace())) {
+        const bool read = line.find("\"function\":\"LBFSTRQ27\"") != std::string::npos;
+        if (read && ++reads == 2) {
+            EXPECT_NE(line.find("\"result\":-3"), std::string::npos) << line;
+            trace += "{\"printer\":{\"noAnswer\":true}}\n" + line + "\n{\"printer\":{\"noAnswer\":false}}\n";
+        } else {
+            trace += line + "\n";
+        }
+    }
+    ASSERT_EQ(reads, 2);
+    WriteFile(replayed + L"\\CallTrace.jsonl", trace);
+    // The desk printer started as the site's, so it needs no priming.
+    const ReplayRun run =
+        RunReplay(L"--no-prime --library \"" + TestFolder() + L"\\printer\\BrivantServiceLibrary.dll\" CallTrace.jsonl", replayed);
+    EXPECT_EQ(run.exitCode, 0u) << run.output;
+    EXPECT_NE(run.output.find(" 0 diverged"), std::string::npos) << run.output;
+    ExpectSamePrinters();
 }
 
 class OlderRoundTripTest : public RoundTripTest {
