@@ -16,6 +16,7 @@ bool PrinterControl::Bind(HMODULE library) {
     PrinterControl bound;
     if (!Bound(library, "VP_SetFault", bound.SetFault) || !Bound(library, "VP_SetClock", bound.SetClock) ||
         !Bound(library, "VP_SetClockOffset", bound.SetClockOffset) || !Bound(library, "VP_RestoreStatus", bound.RestoreStatus) ||
+        !Bound(library, "VP_RestoreFiscalRecords", bound.RestoreFiscalRecords) ||
         !Bound(library, "VP_GetLastError", bound.GetLastError)) {
         return false;
     }

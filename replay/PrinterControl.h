@@ -13,6 +13,7 @@ struct PrinterControl {
     int32_t(__cdecl* SetClock)(int32_t, int32_t, int32_t, int32_t, int32_t, int32_t) = nullptr;
     int32_t(__cdecl* SetClockOffset)(int64_t) = nullptr;
     int32_t(__cdecl* RestoreStatus)(const VpLongStatus*, const VpFiscalSummary*, const char*) = nullptr;
+    int32_t(__cdecl* RestoreFiscalRecords)(const VpFiscalRecord*, const uint8_t*, int32_t) = nullptr;
     int32_t(__cdecl* GetLastError)(wchar_t*, int32_t) = nullptr;
 
     // False, and nothing bound, when the library lacks any of them.

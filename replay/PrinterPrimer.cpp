@@ -1,8 +1,11 @@
 #include "PrinterPrimer.h"
 
+#include <deque>
+
 #include "WrittenBackRecord.h"
 #include "device/CenturyYear.h"
 #include "device/DeviceRecords.h"
+#include "device/FiscalRecordKinds.h"
 
 namespace {
 
@@ -28,12 +31,21 @@ const JsonValue* WrittenBack(const TraceCall& call, const char* argument) {
     return call.writtenBack->Find(argument);
 }
 
+// The kind a fiscal memory read reported, or nothing when the read failed or logged none.
+std::optional<std::uint8_t> KindRead(const TraceCall& call) {
+    const JsonValue* kind = WrittenBack(call, "recordType");
+    std::int64_t value = 0;
+    if (!kind || !kind->Integer(value) || value < 0 || value > 255) return std::nullopt;
+    return static_cast<std::uint8_t>(value);
+}
+
 }  // namespace
 
 void CPrinterPrimer::Study(const std::vector<const TraceCall*>& calls, bool followClock) {
     m_followClock = followClock;
     bool offsetKnown = false;
     for (const TraceCall* call : calls) {
+        StudyMemoryRead(*call);
         if (m_firstMs < 0 && call->timeMs) m_firstMs = *call->timeMs;
         if (!m_status && call->function == "LBFSTRQ" && WrittenBack(*call, "status")) m_status = call;
         if (!m_summary && call->function == "LBFSTRQ24" && WrittenBack(*call, "summary")) m_summary = call;
@@ -50,6 +62,41 @@ void CPrinterPrimer::Study(const std::vector<const TraceCall*>& calls, bool foll
         }
     }
     if (m_status) m_statusLine = m_status->line;
+}
+
+void CPrinterPrimer::StudyMemoryRead(const TraceCall& call) {
+    const std::optional<std::uint8_t> kind = call.function == "LBFSTRQ27" ? KindRead(call) : std::nullopt;
+    if (!kind) {
+        m_reading.clear();
+        return;
+    }
+    m_reading.push_back(&call);
+    if (*kind != kEndOfRecords) return;
+    m_memoryReads.push_back(std::move(m_reading));
+    m_reading.clear();
+}
+
+// A read from a later position, or after the trace added records, is refused by the printer
+// (its records do not agree with the status): the next whole read is tried.
+void CPrinterPrimer::RestoreMemory(std::string& note) {
+    for (const MemoryRead& read : m_memoryReads) {
+        const std::size_t count = read.size() - 1;
+        std::vector<LBFSTRQ27_PARAMS> records(count);
+        std::vector<std::uint8_t> kinds(count);
+        std::deque<CWrittenBackRecord> readers(count);
+        bool readable = true;
+        for (std::size_t i = 0; i < count && readable; ++i) {
+            kinds[i] = *KindRead(*read[i]);
+            const JsonValue* record = WrittenBack(*read[i], "record");
+            readable = record && readers[i].Fill(*record, kinds[i], records[i]);
+        }
+        if (readable && m_control.RestoreFiscalRecords(reinterpret_cast<const VpFiscalRecord*>(records.data()), kinds.data(), static_cast<std::int32_t>(count)) == VP_OK) {
+            m_memoryTaken = &read;
+            return;
+        }
+        note = "the fiscal memory read at lines " + std::to_string(read.front()->line) + " to " + std::to_string(read.back()->line) +
+               " was left out: " + (readable ? m_control.LastError() : std::string("a record cannot be read back"));
+    }
 }
 
 bool CPrinterPrimer::MoveClockTo(long long recordedMs) {
@@ -80,6 +127,7 @@ bool CPrinterPrimer::Prime(std::string& note) {
         note = "line " + std::to_string(m_status->line) + ": the printer refused the site's status: " + m_control.LastError();
         return false;
     }
+    if (withSummary) RestoreMemory(note);
     if (!clockFirst && !MoveClockTo(m_firstMs)) {
         note = "the printer refused the trace's first moment as its clock: " + m_control.LastError();
         return false;

@@ -176,8 +176,12 @@ void CReplay::PrimePrinter() {
     m_primer.Study(calls, !m_options.clockNow);
     std::string note;
     m_primed = m_primer.Prime(note);
+    const std::string memory = m_primer.MemoryFirstLine() ? " and the fiscal memory read at lines " +
+                                                                std::to_string(m_primer.MemoryFirstLine()) + " to " +
+                                                                std::to_string(m_primer.MemoryLastLine())
+                                                          : std::string();
     std::string text = m_primed ? (m_primer.StatusLine() ? "The printer was made the site's from the status read at line " +
-                                                             std::to_string(m_primer.StatusLine()) + "."
+                                                             std::to_string(m_primer.StatusLine()) + memory + "."
                                                        : std::string("The trace reads no status: the printer keeps its own state."))
                                 : "The printer could not be made the site's: " + note;
     if (m_primed && !note.empty()) text += " Note: " + note + ".";

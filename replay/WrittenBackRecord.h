@@ -9,8 +9,8 @@
 
 // Fills a record the library wrote back from the JSON the trace recorded for it, walked by the
 // record's field list: the primer hands the site's status to the printer this way. Only for
-// records of numbers, bytes and texts (the status, the summary, the clock). Its texts live as
-// long as the reader.
+// records of numbers, bytes and texts (the status, the summary, the clock, a fiscal memory
+// record). Its texts live as long as the reader.
 class CWrittenBackRecord {
 public:
     // False when a field is missing or not of its kind.
@@ -19,6 +19,14 @@ public:
         m_object = &recorded;
         m_ok = recorded.Is(JsonValue::Kind::kObject);
         if (m_ok) device::Visit(record, *this);
+        return m_ok;
+    }
+    // A record whose fields depend on the kind the library reported beside it.
+    template <class R>
+    bool Fill(const JsonValue& recorded, std::uint8_t kind, R& record) {
+        m_object = &recorded;
+        m_ok = recorded.Is(JsonValue::Kind::kObject);
+        if (m_ok) device::Visit(record, kind, *this);
         return m_ok;
     }
 

@@ -1,5 +1,6 @@
 #pragma once
 #include <mutex>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -62,6 +63,7 @@ public:
     Refusal SaveSnapshot(const std::wstring& path);
     Refusal RestoreSnapshot(const std::wstring& path);
     Refusal RestoreStatus(const VpLongStatus& status, const VpFiscalSummary* summary, const char* header);
+    Refusal RestoreFiscalRecords(std::span<const VpFiscalRecord> records, std::span<const std::uint8_t> kinds);
     Refusal RollMark(std::uint64_t& mark);
     Refusal ReadRoll(std::uint64_t mark, std::wstring& text);
 

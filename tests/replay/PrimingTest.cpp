@@ -29,6 +29,15 @@ constexpr char kReads[] = R"({"function":"LBFSTRQ","arguments":{}}
 {"function":"LBFSTRQ24","arguments":{}}
 {"function":"LBSENDCK","arguments":{}}
 )";
+// The whole fiscal memory, from its first record on; the reads past the end mark read it again.
+constexpr char kMemoryRead[] = R"({"function":"LBFSTRQ26","arguments":{"recordNumber":0}}
+{"function":"LBFSTRQ27","arguments":{}}
+{"function":"LBFSTRQ27","arguments":{}}
+{"function":"LBFSTRQ27","arguments":{}}
+{"function":"LBFSTRQ27","arguments":{}}
+{"function":"LBFSTRQ27","arguments":{}}
+{"function":"LBFSTRQ27","arguments":{}}
+)";
 
 std::wstring Printer() { return L"--library \"" + TestFolder() + L"\\printer\\BrivantServiceLibrary.dll\" "; }
 std::wstring Tracer() { return L"--library \"" + TestFolder() + L"\\BrivantServiceLibrary.dll\" "; }
@@ -73,13 +82,15 @@ protected:
 TEST_F(PrimingTest, ASessionAtAPrinterWithAHistoryReplaysIntoAFreshPrinterAsThatPrinter) {
     // The site's history: receipts and two daily reports, then the traced session.
     ASSERT_EQ(Script(Printer(), site, std::string(kOpen) + kSale + kSale + kDailyReport + kSale + kDailyReport + kSale + kClose).exitCode, 0u);
-    const std::string trace = TraceAtTheSite(std::string(kOpen) + kReads + kSale + kReads + kClose);
+    const std::string trace = TraceAtTheSite(std::string(kOpen) + kReads + kMemoryRead + kSale + kReads + kMemoryRead + kClose);
     ASSERT_NE(StatusField(trace, "receipts"), "\"receipts\":0") << trace;
     WriteFile(desk + L"\\CallTrace.jsonl", trace);
 
+    // Its fiscal memory too, record for record, as the program read it: read again, it matches.
     const ReplayRun replayed = RunReplay(Printer() + L"CallTrace.jsonl", desk);
     EXPECT_EQ(replayed.exitCode, 0u) << replayed.output;
-    EXPECT_NE(replayed.output.find("The printer was made the site's from the status read at line"), std::string::npos) << replayed.output;
+    EXPECT_NE(replayed.output.find("The printer was made the site's from the status read at line 3 and the fiscal memory read at lines 7 to 9."),
+              std::string::npos) << replayed.output;
     // The desk printed the site's fifth receipt, under the site printer's unique number.
     const std::string roll = ReadFile(desk + L"\\Wydruk.txt");
     EXPECT_NE(roll.find("nr 5"), std::string::npos) << roll;

@@ -19,6 +19,7 @@ struct Control {
     int32_t(__cdecl* SaveSnapshot)(const wchar_t*) = nullptr;
     int32_t(__cdecl* RestoreSnapshot)(const wchar_t*) = nullptr;
     int32_t(__cdecl* RestoreStatus)(const VpLongStatus*, const VpFiscalSummary*, const char*) = nullptr;
+    int32_t(__cdecl* RestoreFiscalRecords)(const VpFiscalRecord*, const uint8_t*, int32_t) = nullptr;
     int32_t(__cdecl* RollMark)(uint64_t*) = nullptr;
     int32_t(__cdecl* ReadRoll)(uint64_t, wchar_t*, int32_t, int32_t*) = nullptr;
     int32_t(__cdecl* GetLastError)(wchar_t*, int32_t) = nullptr;
@@ -74,6 +75,29 @@ struct SiteStatus {
     }
 };
 
+// The sample status's fiscal memory as a program read it: a change of rates, a daily report, the
+// same rates again, and the last record's daily report. Texts kept alive beside the records.
+struct SiteMemory {
+    std::array<std::string, 7> rates{"23.00", "8.00", "5.00", "0.00", "ZW", "--", "--"};
+    std::array<std::string, 7> firstTotals{"10.00", "2.50", "0.00", "0.00", "0.00", "0.00", "0.00"};
+    std::array<std::string, 7> lastTotals{"20.50", "0.00", "0.00", "0.00", "0.00", "0.00", "0.00"};
+    std::string cancelled = "2.00", none = "0.00";
+    std::vector<VpFiscalRecord> records{4};
+    std::vector<std::uint8_t> kinds{11, 10, 11, 10};
+
+    SiteMemory() {
+        records[0] = {2030, 1, 2, 9, 0, 0, 0, 0, 0, nullptr, {}};
+        records[1] = {2030, 3, 1, 21, 0, 0, 3, 1, 0, cancelled.c_str(), {}};
+        records[2] = {2030, 4, 1, 8, 0, 0, 0, 0, 0, nullptr, {}};
+        records[3] = {2030, 6, 10, 21, 30, 0, 4, 0, 1, none.c_str(), {}};
+        for (std::size_t i = 0; i < 7; ++i) {
+            records[0].texts[i] = records[2].texts[i] = rates[i].c_str();
+            records[1].texts[i] = firstTotals[i].c_str();
+            records[3].texts[i] = lastTotals[i].c_str();
+        }
+    }
+};
+
 struct Fingerprint {
     std::string state, memory, ini;
     std::array<int32_t, 5> faults{};
@@ -92,7 +116,8 @@ protected:
                     Bind(module, "VP_SetClockOffset", control.SetClockOffset) && Bind(module, "VP_SetClock", control.SetClock) &&
                     Bind(module, "VP_GetClockOffset", control.GetClockOffset) && Bind(module, "VP_SaveSnapshot", control.SaveSnapshot) &&
                     Bind(module, "VP_RestoreSnapshot", control.RestoreSnapshot) &&
-                    Bind(module, "VP_RestoreStatus", control.RestoreStatus) && Bind(module, "VP_RollMark", control.RollMark) &&
+                    Bind(module, "VP_RestoreStatus", control.RestoreStatus) &&
+                    Bind(module, "VP_RestoreFiscalRecords", control.RestoreFiscalRecords) && Bind(module, "VP_RollMark", control.RollMark) &&
                     Bind(module, "VP_ReadRoll", control.ReadRoll) && Bind(module, "VP_GetLastError", control.GetLastError));
         ASSERT_TRUE(Connect());
     }
@@ -270,6 +295,69 @@ TEST_F(ControlTest, AFullMemoryIsRestoredFromItsCountersAlone) {
     EXPECT_EQ(std::count(kinds.begin(), kinds.end(), 12), 3);
     EXPECT_EQ(Status()->ramClears, 3);
     EXPECT_EQ(DailyReport(), -27);   // the memory is full
+}
+
+TEST_F(ControlTest, AFiscalMemoryReadAtASiteTakesThePlaceOfTheOneMadeFromTheCounters) {
+    ASSERT_EQ(control.SetClock(2030, 7, 1, 12, 0, 0), VP_OK);
+    SiteStatus site;
+    VpLongStatus status = site.Record();
+    ASSERT_EQ(control.RestoreStatus(&status, &site.summary, nullptr), VP_OK);
+    SiteMemory memory;
+    ASSERT_EQ(control.RestoreFiscalRecords(memory.records.data(), memory.kinds.data(), 4), VP_OK);
+
+    ASSERT_EQ(device.LBFSTRQ26(1), 0);
+    for (std::size_t i = 0; i < 4; ++i) {
+        SCOPED_TRACE(i);
+        std::array<std::uint8_t, kLBFSTRQ27_ReservedSize> buffer{};
+        const auto& read = *reinterpret_cast<LBFSTRQ27_PARAMS*>(buffer.data());
+        std::uint8_t kind = 0;
+        ASSERT_EQ(device.LBFSTRQ27(reinterpret_cast<LBFSTRQ27_PARAMS*>(buffer.data()), &kind), 0);
+        const VpFiscalRecord& given = memory.records[i];
+        EXPECT_EQ(kind, memory.kinds[i]);
+        EXPECT_EQ(std::vector<int>({read.year, read.month, read.day, read.hour, read.minute, read.second}),
+                  std::vector<int>({given.year, given.month, given.day, given.hour, given.minute, given.second}));
+        for (std::size_t letter = 0; letter < 7; ++letter) EXPECT_STREQ(read.totalizerText[letter], given.texts[letter]);
+        if (kind == 10) {
+            EXPECT_EQ(read.receipts, given.receiptsOrReason);
+            EXPECT_STREQ(read.cancellationTotal, given.cancellationTotal);
+        }
+    }
+    EXPECT_EQ(DailyReport(), 0);   // the memory goes on after the site's last record
+    EXPECT_EQ(Summary()->dailyRecords, 3);
+
+    // What contradicts the status, or cannot be read, leaves the printer as the status made it.
+    ASSERT_EQ(control.RestoreStatus(&status, &site.summary, nullptr), VP_OK);
+    const auto give = [&](std::function<void(SiteMemory&)> change, int32_t count = 4) {
+        SiteMemory altered;
+        change(altered);
+        return control.RestoreFiscalRecords(altered.records.data(), altered.kinds.data(), count);
+    };
+    const struct {
+        const char* what;
+        std::function<int32_t()> call;
+        int32_t code;
+    } cases[] = {
+        {"records null", [&] { return control.RestoreFiscalRecords(nullptr, memory.kinds.data(), 4); }, VP_E_BAD_VALUE},
+        {"count -1", [&] { return give([](SiteMemory&) {}, -1); }, VP_E_BAD_VALUE},
+        {"a record short", [&] { return give([](SiteMemory&) {}, 3); }, VP_E_STATUS_CONTRADICTS},
+        {"kind 9", [&] { return give([](SiteMemory& m) { m.kinds[0] = 9; }); }, VP_E_BAD_STATUS},
+        {"February 30", [&] { return give([](SiteMemory& m) { m.records[1].month = 2, m.records[1].day = 30; }); }, VP_E_BAD_STATUS},
+        {"totalizer abc", [&] { return give([](SiteMemory& m) { m.firstTotals[1] = "abc"; }); }, VP_E_BAD_STATUS},
+        {"out of order", [&] { return give([](SiteMemory& m) { m.records[2].month = 2; }); }, VP_E_STATUS_CONTRADICTS},
+        {"before the fiscalization", [&] { return give([](SiteMemory& m) { m.records[0].day = 1; }); }, VP_E_STATUS_CONTRADICTS},
+        {"last record on another day", [&] { return give([](SiteMemory& m) { m.records[3].day = 9; }); }, VP_E_STATUS_CONTRADICTS},
+        {"a RAM clear for a daily report", [&] { return give([](SiteMemory& m) { m.kinds[1] = 12; }); }, VP_E_STATUS_CONTRADICTS},
+        {"last rates not the status's", [&] { return give([](SiteMemory& m) { m.records[2].texts[0] = "22.00"; }); }, VP_E_STATUS_CONTRADICTS},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const Fingerprint before = Print();
+        EXPECT_EQ(c.call(), c.code);
+        int32_t code = 0;
+        EXPECT_FALSE(LastError(code).empty());
+        EXPECT_EQ(code, c.code);
+        EXPECT_TRUE(Print() == before);
+    }
 }
 
 TEST_F(ControlTest, ASnapshotTakesThePrinterBackWholly) {

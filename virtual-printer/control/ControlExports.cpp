@@ -4,6 +4,7 @@
 
 #include <cstring>
 #include <mutex>
+#include <span>
 #include <string>
 
 #include "include/BrivantPrinterControl.h"
@@ -65,6 +66,13 @@ VP_API VP_RestoreSnapshot(const wchar_t* path) {
 VP_API VP_RestoreStatus(const VpLongStatus* status, const VpFiscalSummary* summary, const char* header) {
     if (status == nullptr) return Answer(NullArgument(L"status"));
     return Answer(Printer().RestoreStatus(*status, summary, header));
+}
+
+VP_API VP_RestoreFiscalRecords(const VpFiscalRecord* records, const uint8_t* kinds, int32_t count) {
+    if (count < 0) return Answer({VP_E_BAD_VALUE, L"count " + std::to_wstring(count) + L": below zero"});
+    if (count > 0 && (records == nullptr || kinds == nullptr)) return Answer(NullArgument(records == nullptr ? L"records" : L"kinds"));
+    return Answer(Printer().RestoreFiscalRecords(std::span(records, static_cast<std::size_t>(count)),
+                                                 std::span(kinds, static_cast<std::size_t>(count))));
 }
 
 VP_API VP_RollMark(uint64_t* mark) {

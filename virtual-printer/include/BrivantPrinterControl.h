@@ -79,6 +79,22 @@ typedef struct VpFiscalSummary {
     int32_t blockedGoods;
     const char* receiptText[7];
 } VpFiscalSummary;
+
+/* One fiscal memory record as LBFSTRQ27 fills it; its kind is the byte that LBFSTRQ27 fills
+ * beside it: 10 a daily report, 11 a change of rates, 12 a RAM clear, 13 the first sale after one. */
+typedef struct VpFiscalRecord {
+    int32_t year; /* the full year */
+    uint8_t month;
+    uint8_t day;
+    uint8_t hour;
+    uint8_t minute;
+    uint8_t second;
+    int32_t receiptsOrReason;           /* a daily report's receipts; a RAM clear's reason */
+    int32_t cancellationsOrClearNumber; /* a daily report's cancellations; a RAM clear's number */
+    int32_t databaseChanges;
+    const char* cancellationTotal;
+    const char* texts[7]; /* a daily report's totalizers, or the new rates of a change, A to G */
+} VpFiscalRecord;
 #pragma pack(pop)
 
 /* Switches a fault on (1) or off (0), or sets the line delay in milliseconds; in force at the next call. */
@@ -100,6 +116,13 @@ VP_API VP_RestoreSnapshot(const wchar_t* path);
  * The fiscal memory is filled with records that agree with those counters. Set the clock first:
  * a day with sales is taken to be the clock's day. An open receipt is not restored. */
 VP_API VP_RestoreStatus(const VpLongStatus* status, const VpFiscalSummary* summary, const char* header);
+
+/* After VP_RestoreStatus: the fiscal memory as a program read it, from its first record to the
+ * end mark (`count` records, `kinds[i]` the kind of `records[i]`), in place of the records that
+ * VP_RestoreStatus made up. They must agree with the status restored: as many records, RAM clears
+ * and daily reports, in the order of their moments from the fiscalization day to the last
+ * record's day, and the last change of rates the rates in use. */
+VP_API VP_RestoreFiscalRecords(const VpFiscalRecord* records, const uint8_t* kinds, int32_t count);
 
 /* The paper roll: a mark of what was printed so far, and the text printed since a mark (UTF-8
  * lines of 40 columns converted to UTF-16, each ending in CR LF). `length` receives the text's
