@@ -10,6 +10,7 @@
 #include <cstdio>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "BenchmarkFolders.h"
 #include "ProcessorTime.h"
@@ -49,10 +50,12 @@ int main(int argc, char** argv) {
     const auto setFault = Bound<int32_t(__cdecl*)(int32_t, int32_t)>(module, "VP_SetFault");
     const auto setClock = Bound<int32_t(__cdecl*)(int32_t, int32_t, int32_t, int32_t, int32_t, int32_t)>(module, "VP_SetClock");
     const auto restoreStatus = Bound<int32_t(__cdecl*)(const VpLongStatus*, const VpFiscalSummary*, const char*)>(module, "VP_RestoreStatus");
+    const auto restoreRecords =
+        Bound<int32_t(__cdecl*)(const VpFiscalRecord*, const uint8_t*, int32_t)>(module, "VP_RestoreFiscalRecords");
     const auto saveSnapshot = Bound<int32_t(__cdecl*)(const wchar_t*)>(module, "VP_SaveSnapshot");
     const auto restoreSnapshot = Bound<int32_t(__cdecl*)(const wchar_t*)>(module, "VP_RestoreSnapshot");
     const auto portOpen = Bound<int(__cdecl*)(const char*, int)>(module, "Port_Open");
-    if (!setFault || !setClock || !restoreStatus || !saveSnapshot || !restoreSnapshot || !portOpen) {
+    if (!setFault || !setClock || !restoreStatus || !restoreRecords || !saveSnapshot || !restoreSnapshot || !portOpen) {
         std::printf("the library has no control interface\n");
         return 1;
     }
@@ -88,6 +91,25 @@ int main(int argc, char** argv) {
     const VpFiscalSummary summary{2030, 1, 1, 1990, 0, 0, {}};
     ok &= Measure("a restore from a status with 2,000 records (VP_RestoreStatus)", 40, "ms", 1e3,
                   [&] { return restoreStatus(&status, &summary, "Sklep\rul. Pomiarowa 1") == VP_OK; });
+
+
+    // The same memory as a program read it: the changes of rates and RAM clears on the first day,
+    // then the daily reports up to the last record's day.
+    std::vector<VpFiscalRecord> records(2000);
+    std::vector<std::uint8_t> kinds(2000);
+    const char* zero = "0.00";
+    for (int i = 0; i < 2000; ++i) {
+        VpFiscalRecord& record = records[static_cast<std::size_t>(i)];
+        const int day = i - 10;
+        kinds[static_cast<std::size_t>(i)] = i < 7 ? 11 : i < 10 ? 12 : 10;
+        record = {2030, 1, 1, 8, 0, 0, i < 10 ? 1 : 3, i < 10 ? i - 6 : 0, 0, zero, {}};
+        if (day >= 0) record = {2030 + day / 199, static_cast<uint8_t>(day % 199 / 17 + 1), static_cast<uint8_t>(day % 199 % 17 + 1), 21, 0, 0, 3, 0, 0, zero, {}};
+        for (int letter = 0; letter < 7; ++letter) record.texts[letter] = i < 7 ? rates[letter] : zero;
+    }
+    records.back().month = 12;
+    records.back().day = 31;
+    ok &= Measure("the 2,000 records as read put in place (VP_RestoreFiscalRecords)", 40, "ms", 1e3,
+                  [&] { return restoreRecords(records.data(), kinds.data(), 2000) == VP_OK; });
 
     const std::wstring snapshot = std::wstring(folder.begin(), folder.end()) + L"\\full.snapshot";
     ok &= Measure("a snapshot of a full fiscal memory saved (VP_SaveSnapshot)", 40, "ms", 1e3,
