@@ -204,8 +204,7 @@ int CReplay::Run() {
         return m_report.Summary(Microseconds(Ticks() - start), 0);
     }
 
-    const std::wstring library = m_options.library.empty() ? CReplayLibrary::Default() : m_options.library;
-    if (!m_library.Load(library, error)) return Stop(error);
+    if (!m_library.Load(CReplayLibrary::Chosen(m_options.library), error)) return Stop(error);
     m_control.Bind(m_library.Module());
     if (DirectivesWithoutControl()) return m_report.Summary(Microseconds(Ticks() - start), 0);
     PrimePrinter();

@@ -8,7 +8,7 @@
 
 int CScriptSuite::Run() {
     const bool several = m_options.traces.size() > 1;
-    if (several) m_start.Take(m_options.library.empty() ? CReplayLibrary::Default() : m_options.library);
+    if (several) m_start.Take(CReplayLibrary::Chosen(m_options.library));
     int exitCode = 0;
     for (std::size_t i = 0; i < m_options.traces.size(); ++i) {
         ReplayOptions options = m_options;
