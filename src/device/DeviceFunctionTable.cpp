@@ -19,12 +19,6 @@ constexpr std::array<DeviceExport, kDeviceExportCount> kExports{{
 }};
 #undef BRIVANT_EXPORT
 
-}  // namespace
-
-const std::array<DeviceExport, kDeviceExportCount>& DeviceExports() { return kExports; }
-
-namespace {
-
 // The one lookup by name. With `stopAtMissing` the first missing name ends it: the program
 // refuses a library that lacks one, and looks no further.
 std::optional<std::string_view> Bind(HMODULE library, DeviceFunctionTable& table, bool stopAtMissing,
@@ -46,6 +40,8 @@ std::optional<std::string_view> Bind(HMODULE library, DeviceFunctionTable& table
 }
 
 }  // namespace
+
+const std::array<DeviceExport, kDeviceExportCount>& DeviceExports() { return kExports; }
 
 std::optional<std::string_view> BindDeviceExports(HMODULE library, DeviceFunctionTable& table) {
     DeviceExportAddresses addresses{};
