@@ -1,24 +1,22 @@
 #pragma once
 #include <windows.h>
 
-#include <array>
 #include <string>
 #include <string_view>
 
-#include "device/DeviceFunctionTable.h"
-#include "framework/UniqueHandle.h"
+#include "device/DeviceLibrary.h"
 
 // The library behind the tracer, loaded by its full path and bound name by name: a missing
 // name leaves its entry empty and the other names still work.
 class CRealLibrary {
 public:
-    using RawFunction = void (*)();
+    using RawFunction = CDeviceLibrary::RawFunction;
 
     CRealLibrary(const std::wstring& path, HMODULE tracer);
 
-    const DeviceFunctionTable& Table() const { return m_table; }
+    const DeviceFunctionTable& Table() const { return m_library.Table(); }
     // The export at `index` in binding order; null when it is missing.
-    RawFunction Address(std::size_t index) const { return m_addresses[index]; }
+    RawFunction Address(std::size_t index) const { return m_library.Address(index); }
     // Why the export `name` cannot be called; empty when it can.
     std::string Unavailable(std::string_view name) const;
     // What loading said: the path, and the error or the missing names.
@@ -26,9 +24,7 @@ public:
     int UnavailableResult() const;
 
 private:
-    fw::CModule m_module;
+    CDeviceLibrary m_library;
     std::string m_path;
     std::string m_loadFailure;
-    DeviceFunctionTable m_table;
-    std::array<RawFunction, kDeviceExportCount> m_addresses{};
 };

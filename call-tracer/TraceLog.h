@@ -7,9 +7,9 @@
 
 #include "LogFile.h"
 #include "TraceEntry.h"
-#include "device/LibraryThread.h"
-#include "device/MailslotWriter.h"
 #include "framework/UniqueHandle.h"
+#include "library-toolkit/LibraryThread.h"
+#include "library-toolkit/MailslotWriter.h"
 
 // The two log files (readable text and JSON lines, both UTF-8) and, when switched on, the
 // sequence mailslot. A file write costs more than the call being traced, so the caller only

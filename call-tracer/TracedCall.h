@@ -4,6 +4,7 @@
 #include "RecordDecoder.h"
 #include "TraceEntry.h"
 #include "Tracer.h"
+#include "framework/Stopwatch.h"
 
 // One call of a function whose arguments the tracer knows: the arguments are decoded before
 // the call, the call goes to the real library as it came, and what the library wrote back is
@@ -31,16 +32,15 @@ public:
         // Out until it returns: logged as not returned if the process dies meanwhile.
         m_entry.forwarded = true;
         const auto out = tracer.CallsOut().Add(std::move(m_entry));
-        LARGE_INTEGER start, end;
-        ::QueryPerformanceCounter(&start);
+        const fw::CStopwatch watch;
         ::SetLastError(m_callerError);
         const int result = function(args...);
         m_callerError = ::GetLastError();
-        ::QueryPerformanceCounter(&end);
+        const double microseconds = watch.ElapsedMicroseconds();
         m_entry = tracer.CallsOut().Take(out);
         m_entry.result = result;
         m_decoder.ForgetMemory();
-        m_entry.microseconds = Microseconds(end.QuadPart - start.QuadPart);
+        m_entry.microseconds = microseconds;
         return m_entry.result;
     }
 
@@ -48,8 +48,6 @@ public:
     int Finish();
 
 private:
-    static double Microseconds(long long ticks);
-
     DWORD m_callerError;
     TraceEntry m_entry;
     CRecordDecoder m_decoder;

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "ConsoleOutput.h"
 #include "ReplayOptions.h"
 #include "ScriptSuite.h"
 
@@ -20,10 +21,7 @@ int main() {
 
     ReplayOptions options;
     std::string error;
-    if (!ParseReplayOptions(arguments, options, error)) {
-        std::fprintf(stderr, "BrivantReplay: %s\n\n%s", error.c_str(), ReplayUsage());
-        return 2;
-    }
+    if (!ParseReplayOptions(arguments, options, error)) return ReportBadInput(error + "\n\n" + ReplayUsage());
     if (options.help) {
         std::fputs(ReplayUsage(), stdout);
         return 0;

@@ -3,6 +3,7 @@
 #include <windows.h>
 
 #include "ClockReadings.h"
+#include "ConsoleOutput.h"
 #include "Comparison.h"
 #include "LineDigest.h"
 #include "PrinterDirective.h"
@@ -10,23 +11,9 @@
 #include "device/Utf8.h"
 #include "TraceLineReader.h"
 #include "device/DeviceFunctions.h"
+#include "framework/Stopwatch.h"
 
 namespace {
-
-long long Ticks() {
-    LARGE_INTEGER now;
-    ::QueryPerformanceCounter(&now);
-    return now.QuadPart;
-}
-
-double Microseconds(long long ticks) {
-    static const double frequency = [] {
-        LARGE_INTEGER f;
-        ::QueryPerformanceFrequency(&f);
-        return static_cast<double>(f.QuadPart);
-    }();
-    return static_cast<double>(ticks) * 1e6 / frequency;
-}
 
 // The processor time this process has used so far (Wine counts it in steps of 10 ms).
 double ProcessorMicroseconds() {
@@ -45,12 +32,6 @@ bool Untraced(const std::string& function) {
 }
 
 }  // namespace
-
-int CReplay::Stop(const std::string& error) {
-    const std::string text = "BrivantReplay: " + error + "\n";
-    std::fwrite(text.data(), 1, text.size(), stderr);
-    return 2;
-}
 
 bool CReplay::CheckTrace(std::string& error) {
     CTraceFile file;
@@ -115,11 +96,11 @@ bool CReplay::Rebuild(const Line& line, CTraceFile& file, int& number, CPrepared
 void CReplay::Pace(const TraceCall& call) {
     if (!m_options.paceRecorded || !call.timeMs) return;
     if (m_lastRecordedMs >= 0 && *call.timeMs > m_lastRecordedMs) {
-        const double waitUs = static_cast<double>(*call.timeMs - m_lastRecordedMs) * 1000 - Microseconds(Ticks() - m_lastCallTicks);
+        const double waitUs = static_cast<double>(*call.timeMs - m_lastRecordedMs) * 1000 - m_sinceLastCall.ElapsedMicroseconds();
         if (waitUs > 0) ::Sleep(static_cast<DWORD>(waitUs / 1000));
     }
     m_lastRecordedMs = *call.timeMs;
-    m_lastCallTicks = Ticks();
+    m_sinceLastCall.Restart();
 }
 
 void CReplay::Replay(const TraceCall& call, const CPreparedCall& prepared) {
@@ -130,9 +111,9 @@ void CReplay::Replay(const TraceCall& call, const CPreparedCall& prepared) {
     }
     Pace(call);
     if (m_primed) m_primer.Before(call);
-    const long long start = Ticks();
+    const fw::CStopwatch watch;
     const int result = prepared.Invoke(m_library.Table());
-    const double us = Microseconds(Ticks() - start);
+    const double us = watch.ElapsedMicroseconds();
     m_libraryUs += us;
     if (call.result && *call.result != result)
         divergences.push_back({"result", std::to_string(*call.result), std::to_string(result)});
@@ -161,9 +142,7 @@ bool CReplay::DirectivesWithoutControl() {
         m_report.Refused(line.call);
     }
     if (found) {
-        const std::string text = "Nothing was called: the script changes the printer, which this library cannot do.";
-        std::fwrite(text.data(), 1, text.size(), m_console);
-        std::fputc('\n', m_console);
+        PrintLine(m_console, "Nothing was called: the script changes the printer, which this library cannot do.");
     }
     return found;
 }
@@ -185,37 +164,33 @@ void CReplay::PrimePrinter() {
                                                        : std::string("The trace reads no status: the printer keeps its own state."))
                                 : "The printer could not be made the site's: " + note;
     if (m_primed && !note.empty()) text += " Note: " + note + ".";
-    std::fwrite(text.data(), 1, text.size(), m_console);
-    std::fputc('\n', m_console);
+    PrintLine(m_console, text);
 }
 
 int CReplay::Run() {
-    const long long start = Ticks();
+    const fw::CStopwatch run;
     const double processorStart = ProcessorMicroseconds();
     std::string error;
     if (!m_options.jsonl.empty() && !m_report.OpenJsonl(m_options.jsonl, m_options.appendJsonl))
-        return Stop("cannot write the results to " + ToUtf8(m_options.jsonl));
-    if (!CheckTrace(error)) return Stop(error);
+        return ReportBadInput("cannot write the results to " + ToUtf8(m_options.jsonl));
+    if (!CheckTrace(error)) return ReportBadInput(error);
 
     bool bad = false;
     for (const Line& line : m_lines) bad = bad || line.call.kind == TraceCall::Kind::kBad;
     if (bad && !m_options.keepGoing) {
         for (const Line& line : m_lines)
             if (line.call.kind == TraceCall::Kind::kBad) m_report.Refused(line.call);
-        const std::string text = "Nothing was called: the trace has bad lines (--keep-going replays the others).";
-        std::fwrite(text.data(), 1, text.size(), m_console);
-        std::fputc('\n', m_console);
-        return m_report.Summary(Microseconds(Ticks() - start), 0);
+        PrintLine(m_console, "Nothing was called: the trace has bad lines (--keep-going replays the others).");
+        return m_report.Summary(run.ElapsedMicroseconds(), 0);
     }
 
-    const std::wstring library = m_options.library.empty() ? CReplayLibrary::Default() : m_options.library;
-    if (!m_library.Load(library, error)) return Stop(error);
+    if (!m_library.Load(CReplayLibrary::Chosen(m_options.library), error)) return ReportBadInput(error);
     m_control.Bind(m_library.Module());
-    if (DirectivesWithoutControl()) return m_report.Summary(Microseconds(Ticks() - start), 0);
+    if (DirectivesWithoutControl()) return m_report.Summary(run.ElapsedMicroseconds(), 0);
     PrimePrinter();
 
     CTraceFile file;
-    if (!file.Open(m_options.trace)) return Stop("cannot read the trace " + ToUtf8(m_options.trace));
+    if (!file.Open(m_options.trace)) return ReportBadInput("cannot read the trace " + ToUtf8(m_options.trace));
     int number = 0;
     for (Line& line : m_lines) {
         CPreparedCall prepared;
@@ -236,11 +211,9 @@ int CReplay::Run() {
             break;
         }
         if (m_options.stopAtFirst && m_report.Diverged() > 0) {
-            const std::string text = "Stopped at the first divergence.";
-            std::fwrite(text.data(), 1, text.size(), m_console);
-            std::fputc('\n', m_console);
+            PrintLine(m_console, "Stopped at the first divergence.");
             break;
         }
     }
-    return m_report.Summary(Microseconds(Ticks() - start), m_libraryUs, ProcessorMicroseconds() - processorStart);
+    return m_report.Summary(run.ElapsedMicroseconds(), m_libraryUs, ProcessorMicroseconds() - processorStart);
 }

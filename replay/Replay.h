@@ -15,6 +15,7 @@
 #include "ReplayOptions.h"
 #include "ReplayReport.h"
 #include "TraceCall.h"
+#include "framework/Stopwatch.h"
 
 // Reads a whole trace and rebuilds every call it will make before it makes the first, then
 // makes them in order, comparing each with the recording. A bad line stops everything before the
@@ -43,7 +44,6 @@ private:
     bool Rebuild(const Line& line, CTraceFile& file, int& number, CPreparedCall& prepared);
     void Replay(const TraceCall& call, const CPreparedCall& prepared);
     void Pace(const TraceCall& call);
-    int Stop(const std::string& error);
     void PrimePrinter();
     bool DirectivesWithoutControl();
 
@@ -60,5 +60,5 @@ private:
     std::vector<Line> m_lines;
     double m_libraryUs = 0;
     long long m_lastRecordedMs = -1;
-    long long m_lastCallTicks = 0;
+    fw::CStopwatch m_sinceLastCall;
 };

@@ -1,17 +1,7 @@
 #include "ReplayOptions.h"
 
+#include "device/DeviceFunctions.h"
 #include "device/Utf8.h"
-#include "device/DeviceFunctionTable.h"
-
-namespace {
-
-bool KnownFunction(const std::string& name) {
-    for (const DeviceExport& entry : DeviceExports())
-        if (entry.name == name) return true;
-    return false;
-}
-
-}  // namespace
 
 const char* ReplayUsage() {
     return "Usage: BrivantReplay [options] TRACE [TRACE...]\n"
@@ -71,7 +61,7 @@ bool ParseReplayOptions(const std::vector<std::wstring>& arguments, ReplayOption
             for (std::size_t start = 0, comma; (comma = names.find(',', start)) != std::string::npos; start = comma + 1) {
                 const std::string name = names.substr(start, comma - start);
                 if (name.empty()) continue;
-                if (!KnownFunction(name)) {
+                if (device::FunctionIndex(name) == kDeviceExportCount) {
                     error = "--only: the library has no function \"" + name + "\"";
                     return false;
                 }

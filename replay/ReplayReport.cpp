@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <filesystem>
 
+#include "ConsoleOutput.h"
 #include "JsonValue.h"
 
 namespace {
@@ -36,10 +37,7 @@ bool CReplayReport::OpenJsonl(const std::wstring& path, bool append) {
     return m_jsonl.is_open();
 }
 
-void CReplayReport::Print(const std::string& text) {
-    std::fwrite(text.data(), 1, text.size(), m_console);
-    std::fputc('\n', m_console);
-}
+void CReplayReport::Print(const std::string& text) { PrintLine(m_console, text); }
 
 void CReplayReport::Json(const std::string& line) {
     if (m_jsonl.is_open()) m_jsonl << line << '\n';

@@ -1,7 +1,7 @@
 #include <windows.h>
 
 #include "line/PrinterLink.h"
-#include "device/MailslotWriter.h"
+#include "library-toolkit/MailslotWriter.h"
 
 // At an unload by FreeLibrary the sequence writer's thread ends with the library, so that the
 // library is really gone when FreeLibrary returns. At process exit the system has ended it.

@@ -2,6 +2,7 @@
 
 #include "app/MainFrame.h"
 #include "device/Cp1250.h"
+#include "device/DeviceLibrary.h"
 #include "device/ReservedRecord.h"
 #include "framework/MessageBoxes.h"
 #include "settings/CPortSettingsDialog.h"
@@ -52,7 +53,7 @@ CMainFrame* CDemoApp::Frame() const { return static_cast<CMainFrame*>(MainWindow
 
 // Never the working folder: a library planted there must not be picked up.
 int CDemoApp::BindDeviceLibrary() {
-    m_hDeviceLibrary.reset(LoadDeviceLibrary());
+    m_hDeviceLibrary.reset(LoadProgramDeviceLibrary());
     if (!m_hDeviceLibrary) {
         fw::ShowErrorBox(L"Nie załadowano BrivantServiceLibrary.dll");
         return -1;
@@ -62,23 +63,6 @@ int CDemoApp::BindDeviceLibrary() {
         return -1;
     }
     return 0;
-}
-
-HMODULE CDemoApp::LoadDeviceLibrary() {
-    const HMODULE library =
-        ::LoadLibraryExW(kDeviceLibraryName, nullptr, LOAD_LIBRARY_SEARCH_APPLICATION_DIR | LOAD_LIBRARY_SEARCH_SYSTEM32);
-    if (library || ::GetLastError() != ERROR_INVALID_PARAMETER) return library;
-    // A Windows 7 without the search-path update knows no such flags: name the program's own
-    // folder in full instead, which does not search the working folder either.
-    wchar_t path[MAX_PATH] = L"";
-    const DWORD length = ::GetModuleFileNameW(nullptr, path, MAX_PATH);
-    if (length == 0 || length >= MAX_PATH) return nullptr;
-    std::wstring fullName(path, length);
-    const auto folderEnd = fullName.find_last_of(L'\\');
-    if (folderEnd == std::wstring::npos) return nullptr;
-    fullName.resize(folderEnd + 1);
-    fullName += kDeviceLibraryName;
-    return ::LoadLibraryExW(fullName.c_str(), nullptr, LOAD_WITH_ALTERED_SEARCH_PATH);
 }
 
 void CDemoApp::CreateMailslot() {

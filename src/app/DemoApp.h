@@ -26,7 +26,6 @@ class CLBFSTRQrepDialog;
 class CLBDEPdialog;
 class CSnooperDialog;
 
-inline constexpr wchar_t kDeviceLibraryName[] = L"BrivantServiceLibrary.dll";
 inline constexpr wchar_t kSettingsSection[] = L"Communication port settings";
 
 // The application object: owns everything that lives for the whole run. Its state is its own:
@@ -70,7 +69,6 @@ private:
     template <class T, class Self>
     static auto& SlotOf(Self& self) noexcept;
 
-    static HMODULE LoadDeviceLibrary();
     void ReportDeviceError(std::wstring_view title, int code) const { m_session.ReportDeviceError(title, code); }
     bool HasValidConnection() const noexcept { return m_nBaudIndex != -1 && m_nPortIndex != -1; }
     void ForgetConnection() noexcept { m_nBaudIndex = m_nPortIndex = -1; }

@@ -121,6 +121,12 @@ inline constexpr std::size_t kDeviceExportCount = 53;
 // The exports in binding order.
 const std::array<DeviceExport, kDeviceExportCount>& DeviceExports();
 
+// The address of each export in binding order; null where the library lacks the name.
+using DeviceExportAddresses = std::array<void (*)(), kDeviceExportCount>;
+
 // Looks the exports up in binding order and stores each into `table`; stops at the first name
 // that `library` lacks and returns it. Empty when all were found.
 std::optional<std::string_view> BindDeviceExports(HMODULE library, DeviceFunctionTable& table);
+// Looks every export up and stores each one `library` has into `table`: a missing name leaves
+// its entry empty and the others still work.
+DeviceExportAddresses BindEveryDeviceExport(HMODULE library, DeviceFunctionTable& table);

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "app/MainFrame.h"
+#include "device/DeviceLibrary.h"
 #include "support/MessagePump.h"
 
 namespace {

@@ -1,14 +1,17 @@
-# Fails when an #include of src/ reaches up a floor, when framework/ reaches outside itself or
-# device/ past the framework, when the virtual printer reaches past the device layer, or when file pairs or
-# folders include each other in a circle. Run as: cmake -DSOURCE_DIR=<repository> -P IncludeFloors.cmake
+# Fails when an #include of src/ reaches up a floor, when framework/ reaches outside itself,
+# device/ past the framework or library-toolkit/ past the device layer, when the virtual printer
+# reaches past the device layer and its toolkit, or when file pairs or folders include each other
+# in a circle. Run as: cmake -DSOURCE_DIR=<repository> -P IncludeFloors.cmake
 
 cmake_minimum_required(VERSION 3.20)
 
 # The floors, bottom up. A folder includes only its own floor and those below it.
 set(floor_framework 0)
 set(floor_resources 0)
-# The device layer's threads and mailslot writer hold their handles in the framework's RAII types.
+# The device layer holds the library it binds in the framework's RAII types.
 set(floor_device 1)
+# The device libraries' own toolkit (their threads, the mailslot writer), beside the contract.
+set(floor_library-toolkit 1)
 set(floor_routing 2)
 foreach(command settings programming sale reports status snooper)
   set(floor_${command} 3)
@@ -17,6 +20,7 @@ set(floor_app 4)
 # Folders that include nothing of the program but themselves (and the floors below them).
 set(closed_folders framework)
 set(device_may_include framework)
+set(library-toolkit_may_include framework device)
 # The application object creates its main window, whose menu commands reach the dialog slots
 # that the application object holds: the one pair of the shell that knows each other.
 set(allowed_pairs "app/DemoApp>app/MainFrame")
@@ -44,15 +48,16 @@ function(read_includes root file folder)
     string(REGEX REPLACE "/.*$" "" target_folder "${target}")
     string(REGEX REPLACE "\\.[^./]*$" "" target_node "${target}")
     if(folder STREQUAL "virtual-printer")
-      if(NOT target_folder MATCHES "^(virtual-printer|device|framework)$")
+      if(NOT target_folder MATCHES "^(virtual-printer|device|library-toolkit|framework)$")
         list(APPEND problems "${file}: the virtual printer includes ${target}, past the device layer")
       endif()
     elseif(NOT DEFINED floor_${target_folder})
       list(APPEND problems "${file}: ${target} lies on no floor")
     elseif(folder IN_LIST closed_folders AND NOT target_folder STREQUAL folder)
       list(APPEND problems "${file}: ${folder}/ includes ${target} from outside itself")
-    elseif(folder STREQUAL "device" AND NOT target_folder STREQUAL folder AND NOT target_folder IN_LIST device_may_include)
-      list(APPEND problems "${file}: device/ includes ${target}, past the framework")
+    elseif(DEFINED ${folder}_may_include AND NOT target_folder STREQUAL folder AND NOT target_folder IN_LIST ${folder}_may_include)
+      string(REPLACE ";" " and " may "${${folder}_may_include}")
+      list(APPEND problems "${file}: ${folder}/ includes ${target}, past ${may}")
     elseif(floor_${target_folder} GREATER floor_${folder})
       list(APPEND problems "${file}: includes ${target} from a floor above")
     endif()

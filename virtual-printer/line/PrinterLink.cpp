@@ -5,7 +5,7 @@
 
 #include "line/Frame.h"
 #include "device/Cp1250.h"
-#include "device/MailslotWriter.h"
+#include "library-toolkit/MailslotWriter.h"
 
 int CPrinterLink::Open(const char* portName, int baudRate, const std::wstring& home) {
     static constexpr int kBaudRates[] = {1200, 2400, 4800, 9600, 19200, 38400, 57600, 115200};

@@ -5,7 +5,7 @@
 #include <mutex>
 #include <string>
 
-#include "device/LibraryThread.h"
+#include "library-toolkit/LibraryThread.h"
 #include "framework/UniqueHandle.h"
 
 // Hands messages to the sequence mailslot without ever making the caller wait: a mailslot whose

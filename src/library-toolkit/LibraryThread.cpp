@@ -1,4 +1,4 @@
-#include "device/LibraryThread.h"
+#include "library-toolkit/LibraryThread.h"
 
 CLibraryThread::CLibraryThread()
     : m_stop(::CreateEventW(nullptr, TRUE, FALSE, nullptr)),

@@ -1,4 +1,4 @@
-#include "device/MailslotWriter.h"
+#include "library-toolkit/MailslotWriter.h"
 
 #include "device/SequenceMailslot.h"
 
