@@ -2,13 +2,8 @@
 
 #include "AtDeath.h"
 #include "TraceFormat.h"
-#include "device/Cp1250.h"
-#include "device/Utf8.h"
 
 namespace {
-
-// The snooper reads mailslot messages as Windows-1250.
-std::string Cp1250FromUtf8(const std::string& utf8) { return ToCp1250(FromUtf8(utf8)); }
 
 std::string JsonEscaped(const std::string& text) {
     std::string out;
@@ -51,7 +46,7 @@ CTraceLog::~CTraceLog() {
 
 void CTraceLog::Write(const TraceEntry& entry) {
     Queue(CTraceFormat::Text(entry), CTraceFormat::Json(entry));
-    if (m_mailslot) m_mailslot->Post(Cp1250FromUtf8(CTraceFormat::Line(entry)));
+    if (m_mailslot) m_mailslot->Post(CTraceFormat::Line(entry));
     if (m_writeThrough) {
         WriteQueued();
         return;
