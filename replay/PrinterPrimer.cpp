@@ -23,9 +23,9 @@ long long MsOf(int year, int month, int day, int hour, int minute, int second) {
     return static_cast<long long>((static_cast<unsigned long long>(file.dwHighDateTime) << 32 | file.dwLowDateTime) / 10000);
 }
 
-const JsonValue* WrittenBack(const TraceCall& call, const char* argument) {
+const JsonNode* WrittenBack(const TraceCall& call, const char* argument) {
     if (!call.result || *call.result != 0 || !call.writtenBack) return nullptr;
-    return call.writtenBack->Find(argument);
+    return call.writtenBack->Root().Find(argument);
 }
 
 }  // namespace
@@ -38,7 +38,7 @@ void CPrinterPrimer::Study(const std::vector<const TraceCall*>& calls, bool foll
         if (!m_status && call->function == "LBFSTRQ" && WrittenBack(*call, "status")) m_status = call;
         if (!m_summary && call->function == "LBFSTRQ24" && WrittenBack(*call, "summary")) m_summary = call;
         // The site printer's clock against the site computer's, to the second, from its first clock read.
-        const JsonValue* clock = call->function == "LBSENDCK" ? WrittenBack(*call, "clock") : nullptr;
+        const JsonNode* clock = call->function == "LBSENDCK" ? WrittenBack(*call, "clock") : nullptr;
         LBSENDCK_PARAMS read{};
         CWrittenBackRecord reader;
         if (!offsetKnown && clock && call->timeMs && reader.Fill(*clock, read)) {
