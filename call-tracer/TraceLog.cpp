@@ -2,19 +2,7 @@
 
 #include "AtDeath.h"
 #include "TraceFormat.h"
-
-namespace {
-
-std::string JsonEscaped(const std::string& text) {
-    std::string out;
-    for (const char c : text) {
-        if (c == '"' || c == '\\') out += '\\';
-        out += c;
-    }
-    return out;
-}
-
-}  // namespace
+#include "device/QuotedText.h"
 
 CTraceLog::CTraceLog(const std::wstring& folder, bool mailslot, bool writeThrough)
     : m_writeThrough(writeThrough), m_fileLock(::CreateMutexW(nullptr, FALSE, nullptr)) {
@@ -72,8 +60,9 @@ void CTraceLog::Note(const std::string& text) {
     char date[16], time[16];
     std::snprintf(date, sizeof date, "%04u-%02u-%02u", now.wYear, now.wMonth, now.wDay);
     std::snprintf(time, sizeof time, "%02u:%02u:%02u.%03u", now.wHour, now.wMinute, now.wSecond, now.wMilliseconds);
-    Queue(std::string(date) + " " + time + "  tracer: " + text + "\n",
-          "{\"time\":\"" + std::string(date) + "T" + time + "\",\"tracer\":\"" + JsonEscaped(text) + "\"}\n");
+    std::string json = "{\"time\":\"" + std::string(date) + "T" + time + "\",\"tracer\":";
+    AppendQuoted(json, text, "\\u%04X");
+    Queue(std::string(date) + " " + time + "  tracer: " + text + "\n", json + "}\n");
     WriteQueued();
 }
 
