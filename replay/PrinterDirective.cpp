@@ -46,11 +46,10 @@ std::string Check(const Switch& s, const JsonNode& value) {
 void CPrinterDirective::Read(TraceCall& call, const JsonNode& printer) {
     call.function = "printer";
     std::string errors;
-    if (!printer.Is(JsonNode::Kind::kObject) || printer.count == 0) {
-        errors = "printer: expected {\"paperOut\": true} or another of " + std::string(kKnown);
-    }
+    const std::uint32_t members = printer.Is(JsonNode::Kind::kObject) ? printer.count : 0;
+    if (members == 0) errors = "printer: expected {\"paperOut\": true} or another of " + std::string(kKnown);
     const JsonNode* value = printer.First();
-    for (std::uint32_t i = 0; i < printer.count; ++i, value = value->Next()) {
+    for (std::uint32_t i = 0; i < members; ++i, value = value->Next()) {
         const Switch* s = Find(value->name);
         const std::string wrong = s ? Check(*s, *value) : "unknown; expected " + std::string(kKnown);
         if (!wrong.empty()) errors += (errors.empty() ? "" : "; ") + ("printer." + std::string(value->name) + ": " + wrong);
