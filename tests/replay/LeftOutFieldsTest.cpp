@@ -209,7 +209,9 @@ void ExpectDefaultsNameFieldsAndReadAsJson(const char* record) {
     for (const device::FieldDefault& d : device::kRecordDefaults<R>) {
         EXPECT_NE(std::find(fields.names.begin(), fields.names.end(), d.field), fields.names.end()) << d.field;
         EXPECT_NE(defaults.Find(d.field), nullptr) << d.field << " = " << d.json;
-        if (!d.more.empty()) EXPECT_NE(defaults.More(d.field), nullptr) << d.field << " then " << d.more;
+        if (!d.more.empty()) {
+            EXPECT_NE(defaults.More(d.field), nullptr) << d.field << " then " << d.more;
+        }
     }
 }
 
