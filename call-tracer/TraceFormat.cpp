@@ -2,7 +2,9 @@
 
 #include <cstdio>
 
+#include "device/Cp1250.h"
 #include "device/QuotedText.h"
+#include "device/Utf8.h"
 
 // Everything appends to one output string: a call's entry is formatted while the caller
 // waits, so temporaries are kept out of the way.
@@ -28,7 +30,13 @@ void Microseconds(std::string& out, double value) {
     out += text;
 }
 
-void TextQuoted(std::string& out, const std::string& utf8) { AppendQuoted(out, utf8, "\\x%02X"); }
+// The readable log is UTF-8; the mailslot line keeps the caller's Windows-1250 bytes as they
+// came, as the snooper reads them.
+enum class Encoding { kUtf8, kCp1250 };
+
+void TextQuoted(std::string& out, const std::string& cp1250, Encoding encoding) {
+    AppendQuoted(out, encoding == Encoding::kUtf8 ? Cp1250ToUtf8(cp1250) : cp1250, "\\x%02X");
+}
 void JsonString(std::string& out, const std::string& utf8) { AppendQuoted(out, utf8, "\\u%04X"); }
 
 bool Scalar(const TraceNode& node) {
@@ -42,14 +50,14 @@ bool AllScalar(const TraceNode& node) {
 }
 
 // The value of a node on one line (records and lists in braces and brackets).
-void Inline(std::string& out, const TraceNode& node) {
+void Inline(std::string& out, const TraceNode& node, Encoding encoding) {
     switch (node.kind) {
     case TraceNode::Kind::kNumber:
         out += node.value;
         if (!node.note.empty()) out.append(" (").append(node.note).append(")");
         return;
     case TraceNode::Kind::kText:
-        TextQuoted(out, node.value);
+        TextQuoted(out, node.value, encoding);
         if (!node.note.empty()) out.append(" (").append(node.note).append(")");
         return;
     case TraceNode::Kind::kAbsent:
@@ -60,7 +68,7 @@ void Inline(std::string& out, const TraceNode& node) {
         }
         return;
     case TraceNode::Kind::kValue:
-        Inline(out, node.children[1]);
+        Inline(out, node.children[1], encoding);
         if (node.children[0].value != "0") out.append(" (reserved ").append(node.children[0].value).append(")");
         return;
     case TraceNode::Kind::kRecord:
@@ -70,7 +78,7 @@ void Inline(std::string& out, const TraceNode& node) {
         for (std::size_t i = 0; i < node.children.size(); ++i) {
             if (i) out += ", ";
             if (!list) out.append(node.children[i].name).append("=");
-            Inline(out, node.children[i]);
+            Inline(out, node.children[i], encoding);
         }
         out += list ? ']' : '}';
         return;
@@ -83,7 +91,7 @@ void TextNode(std::string& out, const TraceNode& node, const std::string& name, 
     const bool list = node.kind == TraceNode::Kind::kList;
     if (Scalar(node) || (list && AllScalar(node))) {
         out += " = ";
-        Inline(out, node);
+        Inline(out, node, Encoding::kUtf8);
         if (list && node.address) {
             out += " at ";
             Hex(out, node.address);
@@ -117,9 +125,9 @@ void JsonNode(std::string& out, const TraceNode& node) {
     switch (node.kind) {
     case TraceNode::Kind::kNumber: out += node.value; return;
     case TraceNode::Kind::kText:
-        if (node.note.empty()) return JsonString(out, node.value);
+        if (node.note.empty()) return JsonString(out, Cp1250ToUtf8(node.value));
         out += "{\"text\":";
-        JsonString(out, node.value);
+        JsonString(out, Cp1250ToUtf8(node.value));
         out += ",\"note\":";
         JsonString(out, node.note);
         out += '}';
@@ -148,7 +156,7 @@ void JsonNode(std::string& out, const TraceNode& node) {
     }
 }
 
-void Outcome(std::string& out, const TraceEntry& entry) {
+void Outcome(std::string& out, const TraceEntry& entry, Encoding encoding) {
     if (!entry.returned) {
         out += "did not return: the process ended during the call";
         return;
@@ -160,9 +168,9 @@ void Outcome(std::string& out, const TraceEntry& entry) {
     out.append("= ").append(std::to_string(entry.result)).append("  (");
     if (entry.forwarded) {
         Microseconds(out, entry.microseconds);
-        out += " µs)";
+        out += encoding == Encoding::kUtf8 ? " µs)" : " \xB5s)";
     } else {
-        out.append("not forwarded: ").append(entry.failure).append(")");
+        out.append("not forwarded: ").append(encoding == Encoding::kUtf8 ? entry.failure : ToCp1250(FromUtf8(entry.failure))).append(")");
     }
 }
 
@@ -173,7 +181,7 @@ std::string CTraceFormat::Text(const TraceEntry& entry) {
     out.reserve(1024);
     Time(out, entry.time, ' ');
     out.append("  thread ").append(std::to_string(entry.thread)).append("  ").append(entry.function).append(" ");
-    Outcome(out, entry);
+    Outcome(out, entry, Encoding::kUtf8);
     out += '\n';
     for (const TraceNode& argument : entry.arguments) TextNode(out, argument, argument.name, 1);
     if (!entry.writtenBack.empty()) {
@@ -221,13 +229,13 @@ std::string CTraceFormat::Line(const TraceEntry& entry) {
     for (std::size_t i = 0; i < entry.arguments.size(); ++i) {
         if (i) out += ", ";
         out.append(entry.arguments[i].name).append("=");
-        Inline(out, entry.arguments[i]);
+        Inline(out, entry.arguments[i], Encoding::kCp1250);
     }
     out += ") ";
-    Outcome(out, entry);
+    Outcome(out, entry, Encoding::kCp1250);
     for (const TraceNode& field : entry.writtenBack) {
         out.append(" ").append(field.name).append("<-");
-        Inline(out, field);
+        Inline(out, field, Encoding::kCp1250);
     }
     return out;
 }

@@ -2,24 +2,7 @@
 
 #include "AtDeath.h"
 #include "TraceFormat.h"
-#include "device/Cp1250.h"
-#include "device/Utf8.h"
-
-namespace {
-
-// The snooper reads mailslot messages as Windows-1250.
-std::string Cp1250FromUtf8(const std::string& utf8) { return ToCp1250(FromUtf8(utf8)); }
-
-std::string JsonEscaped(const std::string& text) {
-    std::string out;
-    for (const char c : text) {
-        if (c == '"' || c == '\\') out += '\\';
-        out += c;
-    }
-    return out;
-}
-
-}  // namespace
+#include "device/QuotedText.h"
 
 CTraceLog::CTraceLog(const std::wstring& folder, bool mailslot, bool writeThrough)
     : m_writeThrough(writeThrough), m_fileLock(::CreateMutexW(nullptr, FALSE, nullptr)) {
@@ -51,7 +34,7 @@ CTraceLog::~CTraceLog() {
 
 void CTraceLog::Write(const TraceEntry& entry) {
     Queue(CTraceFormat::Text(entry), CTraceFormat::Json(entry));
-    if (m_mailslot) m_mailslot->Post(Cp1250FromUtf8(CTraceFormat::Line(entry)));
+    if (m_mailslot) m_mailslot->Post(CTraceFormat::Line(entry));
     if (m_writeThrough) {
         WriteQueued();
         return;
@@ -77,8 +60,9 @@ void CTraceLog::Note(const std::string& text) {
     char date[16], time[16];
     std::snprintf(date, sizeof date, "%04u-%02u-%02u", now.wYear, now.wMonth, now.wDay);
     std::snprintf(time, sizeof time, "%02u:%02u:%02u.%03u", now.wHour, now.wMinute, now.wSecond, now.wMilliseconds);
-    Queue(std::string(date) + " " + time + "  tracer: " + text + "\n",
-          "{\"time\":\"" + std::string(date) + "T" + time + "\",\"tracer\":\"" + JsonEscaped(text) + "\"}\n");
+    std::string json = "{\"time\":\"" + std::string(date) + "T" + time + "\",\"tracer\":";
+    AppendQuoted(json, text, "\\u%04X");
+    Queue(std::string(date) + " " + time + "  tracer: " + text + "\n", json + "}\n");
     WriteQueued();
 }
 

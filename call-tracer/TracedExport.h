@@ -51,17 +51,15 @@ private:
     template <class Argument>
     static void KindBefore(CRecordDecoder& decoder, Argument argument, std::uint8_t& kind) {
         if constexpr (device::kArgumentKind<Argument> == device::ArgumentKind::kFilledByte) {
-            const TraceNode node = decoder.Byte({}, argument);
-            if (node.kind == TraceNode::Kind::kNumber) kind = static_cast<std::uint8_t>(std::stoi(node.value));
+            kind = decoder.ReadByte(argument).value_or(kind);
         }
     }
 
     template <class Argument>
     static void FilledByte(CTracedCall& call, std::string name, Argument argument, std::uint8_t& kind) {
         if constexpr (device::kArgumentKind<Argument> == device::ArgumentKind::kFilledByte) {
-            TraceNode node = call.Decoder().Byte(std::move(name), argument);
-            if (node.kind == TraceNode::Kind::kNumber) kind = static_cast<std::uint8_t>(std::stoi(node.value));
-            call.WrittenBack(std::move(node));
+            kind = call.Decoder().ReadByte(argument).value_or(kind);
+            call.WrittenBack(call.Decoder().Byte(std::move(name), argument));
         }
     }
 

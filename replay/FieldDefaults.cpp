@@ -2,7 +2,7 @@
 
 #include <windows.h>
 
-#include "JsonValue.h"
+#include "JsonWriter.h"
 
 std::string CFieldDefaults::Resolve(std::string_view json) {
     if (json.starts_with(device::kToday) || json.starts_with(device::kNow)) {
@@ -20,19 +20,15 @@ std::string CFieldDefaults::Resolve(std::string_view json) {
 }
 
 CFieldDefaults::CFieldDefaults(std::span<const device::FieldDefault> defaults) {
-    m_valuesText = "{";
-    m_moreText = "{";
+    CJsonWriter values(m_valuesText), more(m_moreText);
+    values.BeginObject();
+    more.BeginObject();
     for (const device::FieldDefault& d : defaults) {
-        if (m_valuesText.size() > 1) m_valuesText += ',';
-        AppendJsonString(m_valuesText, d.field);
-        m_valuesText += ':' + Resolve(d.json);
-        if (d.more.empty()) continue;
-        if (m_moreText.size() > 1) m_moreText += ',';
-        AppendJsonString(m_moreText, d.field);
-        m_moreText += ':' + Resolve(d.more);
+        values.Key(d.field).Raw(Resolve(d.json));
+        if (!d.more.empty()) more.Key(d.field).Raw(Resolve(d.more));
     }
-    m_valuesText += '}';
-    m_moreText += '}';
+    values.EndObject();
+    more.EndObject();
     // The tables are the program's own; a value that is not JSON is a fault that a test catches.
     std::string error;
     m_values = m_valuesReader.Read(m_valuesText, error);

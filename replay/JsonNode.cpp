@@ -1,25 +1,26 @@
 #include "JsonNode.h"
 
+#include <charconv>
+
+#include "JsonWriter.h"
+
+bool WholeNumber(std::string_view digits, std::int64_t& value) {
+    const char* first = digits.data();
+    const char* last = first + digits.size();
+    const auto [end, error] = std::from_chars(first, last, value);
+    return error == std::errc() && end == last;
+}
+
 const JsonNode* JsonNode::Find(std::string_view wanted) const {
-    if (kind != JsonValue::Kind::kObject) return nullptr;
+    if (kind != Kind::kObject) return nullptr;
     const JsonNode* member = First();
     for (std::uint32_t i = 0; i < count; ++i, member = member->Next())
         if (member->name == wanted) return member;
     return nullptr;
 }
 
-JsonValue JsonNode::Value() const {
-    JsonValue value;
-    value.kind = kind;
-    const JsonNode* child = First();
-    if (kind == JsonValue::Kind::kArray) {
-        value.items.reserve(count);
-        for (std::uint32_t i = 0; i < count; ++i, child = child->Next()) value.items.push_back(child->Value());
-    } else if (kind == JsonValue::Kind::kObject) {
-        value.members.reserve(count);
-        for (std::uint32_t i = 0; i < count; ++i, child = child->Next()) value.Add(std::string(child->name), child->Value());
-    } else {
-        value.text = text;
-    }
-    return value;
+std::string JsonNode::Json() const {
+    std::string out;
+    CJsonWriter(out).Node(*this);
+    return out;
 }

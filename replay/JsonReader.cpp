@@ -59,17 +59,17 @@ bool CJsonReader::Value(int depth) {
     switch (*m_at) {
     case '{': return Object(index, depth + 1);
     case '[': return Array(index, depth + 1);
-    case '"': node.kind = JsonValue::Kind::kString; return String(node.text);
-    case 't': node.kind = JsonValue::Kind::kBool; node.text = "true"; return Word("true");
-    case 'f': node.kind = JsonValue::Kind::kBool; node.text = "false"; return Word("false");
-    case 'n': node.kind = JsonValue::Kind::kNull; return Word("null");
+    case '"': node.kind = JsonNode::Kind::kString; return String(node.text);
+    case 't': node.kind = JsonNode::Kind::kBool; node.text = "true"; return Word("true");
+    case 'f': node.kind = JsonNode::Kind::kBool; node.text = "false"; return Word("false");
+    case 'n': node.kind = JsonNode::Kind::kNull; return Word("null");
     default: return Number(index);
     }
 }
 
 // The members follow the object in the array; its size is known once the last one is read.
 bool CJsonReader::Object(std::size_t index, int depth) {
-    m_nodes[index].kind = JsonValue::Kind::kObject;
+    m_nodes[index].kind = JsonNode::Kind::kObject;
     ++m_at;
     Blanks();
     if (At('}')) {
@@ -104,7 +104,7 @@ bool CJsonReader::Object(std::size_t index, int depth) {
 }
 
 bool CJsonReader::Array(std::size_t index, int depth) {
-    m_nodes[index].kind = JsonValue::Kind::kArray;
+    m_nodes[index].kind = JsonNode::Kind::kArray;
     ++m_at;
     Blanks();
     if (At(']')) {
@@ -235,7 +235,7 @@ bool CJsonReader::Number(std::size_t index) {
         if (m_at == m_end || !Digit(*m_at)) return Fail("a digit in the exponent");
         digits();
     }
-    m_nodes[index].kind = JsonValue::Kind::kNumber;
+    m_nodes[index].kind = JsonNode::Kind::kNumber;
     m_nodes[index].text = std::string_view(start, static_cast<std::size_t>(m_at - start));
     return true;
 }

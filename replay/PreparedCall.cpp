@@ -16,7 +16,7 @@ namespace {
 // beyond the fields the program reads (the program reserves more than the record, too).
 constexpr std::size_t kFillSlack = 256;
 
-const JsonNode kNoFields{.kind = JsonValue::Kind::kObject, .count = 0, .size = 1, .name = {}, .text = {}};
+const JsonNode kNoFields{.kind = JsonNode::Kind::kObject, .count = 0, .size = 1, .name = {}, .text = {}};
 
 // A record built here, or filled by the library: zeroed, as a record the program builds starts out.
 void* Buffer(CArena& arena, std::size_t size) {
@@ -60,7 +60,7 @@ bool Build(device::Arguments<F>& built, CRecordEncoder& encoder, CArena& arena, 
         return true;
     } else if constexpr (kind == device::ArgumentKind::kRecord) {
         using R = std::remove_pointer_t<A>;
-        if (value && value->Is(JsonValue::Kind::kNull)) {
+        if (value && value->Is(JsonNode::Kind::kNull)) {
             argument = nullptr;
             return true;
         }
@@ -69,13 +69,13 @@ bool Build(device::Arguments<F>& built, CRecordEncoder& encoder, CArena& arena, 
         // A record left out is the record of the dialog's defaults.
         return encoder.Encode(value ? *value : kNoFields, name, *record);
     } else if constexpr (kind == device::ArgumentKind::kFilledByte) {
-        if (value && value->Is(JsonValue::Kind::kNull)) {
+        if (value && value->Is(JsonNode::Kind::kNull)) {
             argument = nullptr;
             return true;
         }
         argument = static_cast<std::uint8_t*>(Buffer(arena, 1));
         std::int64_t before = 0;
-        if (!value || !value->Is(JsonValue::Kind::kNumber)) return true;
+        if (!value || !value->Is(JsonNode::Kind::kNumber)) return true;
         if (!encoder.Integer(value, path, 0, 255, before)) return false;
         *argument = static_cast<std::uint8_t>(before);
         return true;
@@ -85,13 +85,13 @@ bool Build(device::Arguments<F>& built, CRecordEncoder& encoder, CArena& arena, 
         // that fails without writing compares as it happened. An older trace's "to be filled",
         // or nothing at all in a script, gives a fresh zeroed buffer.
         using R = std::remove_pointer_t<A>;
-        if (value && value->Is(JsonValue::Kind::kNull)) {
+        if (value && value->Is(JsonNode::Kind::kNull)) {
             argument = nullptr;
             return true;
         }
         auto* record = static_cast<R*>(Buffer(arena, sizeof(R)));
         argument = record;
-        if (!value || (value->Is(JsonValue::Kind::kObject) && value->Find("note"))) return true;
+        if (!value || (value->Is(JsonNode::Kind::kObject) && value->Find(device::kTraceNote))) return true;
         if constexpr (device::kFieldsDependOnKind<R>) return encoder.EncodeBefore(*value, name, *record, KindBefore<F>(arguments));
         else return encoder.EncodeBefore(*value, name, *record);
     }
@@ -100,32 +100,34 @@ bool Build(device::Arguments<F>& built, CRecordEncoder& encoder, CArena& arena, 
 // The written-back entries in the tracer's order: a byte the library fills comes before the
 // record whose fields it governs.
 template <class F>
-JsonValue ReadWrittenBack(const void* arguments) {
+void WriteWrittenBack(const void* arguments, CJsonWriter& out) {
     const auto& built = *static_cast<const device::Arguments<F>*>(arguments);
-    JsonValue out = JsonValue::Object();
     std::uint8_t kind = 0;
     const auto add = [&]<std::size_t I>(std::integral_constant<std::size_t, I>, bool bytes) {
         using A = std::tuple_element_t<I, device::Arguments<F>>;
         constexpr device::ArgumentKind argumentKind = device::kArgumentKind<A>;
-        const std::string name(F::kArguments[I]);
+        const std::string_view name = F::kArguments[I];
         const A& argument = std::get<I>(built);
         if constexpr (argumentKind == device::ArgumentKind::kFilledByte) {
             if (!bytes) return;
             if (argument) kind = *argument;
-            out.Add(name, argument ? JsonValue::Number(*argument) : JsonValue::Null());
+            if (argument) out.Key(name).Number(*argument);
+            else out.Key(name).Null();
         } else if constexpr (argumentKind == device::ArgumentKind::kFilledRecord) {
             if (bytes) return;
             using R = std::remove_const_t<std::remove_pointer_t<A>>;
-            if (!argument) out.Add(name, JsonValue::Null());
-            else if constexpr (device::kFieldsDependOnKind<R>) out.Add(name, CRecordReader::Read(*argument, kind));
-            else out.Add(name, CRecordReader::Read(*argument));
+            out.Key(name);
+            if (!argument) out.Null();
+            else if constexpr (device::kFieldsDependOnKind<R>) CRecordReader::Write(out, *argument, kind);
+            else CRecordReader::Write(out, *argument);
         }
     };
+    out.BeginObject();
     [&]<std::size_t... I>(std::index_sequence<I...>) {
         (add(std::integral_constant<std::size_t, I>{}, true), ...);
         (add(std::integral_constant<std::size_t, I>{}, false), ...);
     }(std::make_index_sequence<std::tuple_size_v<device::Arguments<F>>>{});
-    return out;
+    out.EndObject();
 }
 
 template <class F>
@@ -172,9 +174,19 @@ bool CPreparedCall::Prepare(const std::string& function, const JsonNode& argumen
             prepared.m_invoke = [](const DeviceFunctionTable& table, const void* built) {
                 return std::apply(table.*F::kEntry, *static_cast<const Arguments*>(built));
             };
-            if (FillsSomething<F>()) prepared.m_writtenBack = &ReadWrittenBack<F>;
+            if (FillsSomething<F>()) prepared.m_writtenBack = &WriteWrittenBack<F>;
         }
     });
     if (!known) error = "function: the library has no function \"" + function + "\"";
     return known && built;
+}
+
+// In the trace's form, read back as the recording was, so that the two compare alike.
+CJsonDocument CPreparedCall::WrittenBack() const {
+    std::string text;
+    CJsonWriter json(text);
+    if (m_writtenBack) m_writtenBack(m_arguments, json);
+    else json.BeginObject().EndObject();
+    std::string error;
+    return CJsonDocument::Parse(std::move(text), error);
 }

@@ -2,8 +2,9 @@
 #include <string>
 
 #include "Arena.h"
+#include "JsonDocument.h"
 #include "JsonNode.h"
-#include "JsonValue.h"
+#include "JsonWriter.h"
 #include "RecordEncoder.h"
 #include "device/DeviceFunctionTable.h"
 
@@ -19,11 +20,11 @@ public:
 
     int Invoke(const DeviceFunctionTable& table) const { return m_invoke(table, m_arguments); }
     // What the library wrote back, in the trace's form; empty for a call that fills nothing.
-    JsonValue WrittenBack() const { return m_writtenBack ? m_writtenBack(m_arguments) : JsonValue::Object(); }
+    CJsonDocument WrittenBack() const;
 
 private:
     // The function's argument list in the arena, and what calls it and reads what came back.
     const void* m_arguments = nullptr;
     int (*m_invoke)(const DeviceFunctionTable&, const void*) = nullptr;
-    JsonValue (*m_writtenBack)(const void*) = nullptr;
+    void (*m_writtenBack)(const void*, CJsonWriter&) = nullptr;
 };

@@ -32,28 +32,27 @@ bool ReadMoment(const std::string& text, Moment& m) {
 }
 
 // What is wrong with one switch's value, or nothing.
-std::string Check(const Switch& s, const JsonValue& value) {
+std::string Check(const Switch& s, const JsonNode& value) {
     std::int64_t number = 0;
     Moment moment;
-    if (s.name == "clock") return value.Is(JsonValue::Kind::kString) && ReadMoment(value.text, moment) ? "" : "expected a text like \"2026-12-31T23:59:50\"";
+    if (s.name == "clock") return value.Is(JsonNode::Kind::kString) && ReadMoment(std::string(value.text), moment) ? "" : "expected a text like \"2026-12-31T23:59:50\"";
     if (s.name == "clockOffset") return value.Integer(number) ? "" : "expected whole seconds";
     if (s.fault == VP_FAULT_LINE_DELAY) return value.Integer(number) && number >= 0 && number <= 10000 ? "" : "expected milliseconds from 0 to 10000";
-    return value.Is(JsonValue::Kind::kBool) ? "" : "expected true or false";
+    return value.Is(JsonNode::Kind::kBool) ? "" : "expected true or false";
 }
 
 }  // namespace
 
 void CPrinterDirective::Read(TraceCall& call, const JsonNode& printer) {
     call.function = "printer";
-    const JsonValue directive = printer.Value();
     std::string errors;
-    if (!directive.Is(JsonValue::Kind::kObject) || directive.members.empty()) {
-        errors = "printer: expected {\"paperOut\": true} or another of " + std::string(kKnown);
-    }
-    for (const auto& [name, value] : directive.members) {
-        const Switch* s = Find(name);
-        const std::string wrong = s ? Check(*s, value) : "unknown; expected " + std::string(kKnown);
-        if (!wrong.empty()) errors += (errors.empty() ? "" : "; ") + ("printer." + name + ": " + wrong);
+    const std::uint32_t members = printer.Is(JsonNode::Kind::kObject) ? printer.count : 0;
+    if (members == 0) errors = "printer: expected {\"paperOut\": true} or another of " + std::string(kKnown);
+    const JsonNode* value = printer.First();
+    for (std::uint32_t i = 0; i < members; ++i, value = value->Next()) {
+        const Switch* s = Find(value->name);
+        const std::string wrong = s ? Check(*s, *value) : "unknown; expected " + std::string(kKnown);
+        if (!wrong.empty()) errors += (errors.empty() ? "" : "; ") + ("printer." + std::string(value->name) + ": " + wrong);
     }
     if (!errors.empty()) {
         call.kind = TraceCall::Kind::kBad;
@@ -61,29 +60,31 @@ void CPrinterDirective::Read(TraceCall& call, const JsonNode& printer) {
         return;
     }
     call.kind = TraceCall::Kind::kDirective;
-    call.directive = directive;
+    call.directive = CJsonDocument::Of(printer);
 }
 
 bool CPrinterDirective::Apply(const TraceCall& call, const PrinterControl& control, std::string& error) {
-    for (const auto& [name, value] : call.directive->members) {
-        const Switch& s = *Find(name);
+    const JsonNode& directive = call.directive->Root();
+    const JsonNode* value = directive.First();
+    for (std::uint32_t i = 0; i < directive.count; ++i, value = value->Next()) {
+        const Switch& s = *Find(value->name);
         std::int64_t number = 0;
         Moment m;
         int32_t result = VP_OK;
         if (s.name == "clock") {
-            ReadMoment(value.text, m);
+            ReadMoment(std::string(value->text), m);
             result = control.SetClock(m.year, m.month, m.day, m.hour, m.minute, m.second);
         } else if (s.name == "clockOffset") {
-            value.Integer(number);
+            value->Integer(number);
             result = control.SetClockOffset(number);
         } else if (s.fault == VP_FAULT_LINE_DELAY) {
-            value.Integer(number);
+            value->Integer(number);
             result = control.SetFault(s.fault, static_cast<int32_t>(number));
         } else {
-            result = control.SetFault(s.fault, value.text == "true" ? 1 : 0);
+            result = control.SetFault(s.fault, value->text == "true" ? 1 : 0);
         }
         if (result != VP_OK) {
-            error = "printer." + name + ": the printer refused it: " + control.LastError();
+            error = "printer." + std::string(value->name) + ": the printer refused it: " + control.LastError();
             return false;
         }
     }

@@ -26,14 +26,14 @@ long long MsOf(int year, int month, int day, int hour, int minute, int second) {
     return static_cast<long long>((static_cast<unsigned long long>(file.dwHighDateTime) << 32 | file.dwLowDateTime) / 10000);
 }
 
-const JsonValue* WrittenBack(const TraceCall& call, const char* argument) {
+const JsonNode* WrittenBack(const TraceCall& call, const char* argument) {
     if (!call.result || *call.result != 0 || !call.writtenBack) return nullptr;
-    return call.writtenBack->Find(argument);
+    return call.writtenBack->Root().Find(argument);
 }
 
 // The kind a fiscal memory read reported, or nothing when the read failed or logged none.
 std::optional<std::uint8_t> KindRead(const TraceCall& call) {
-    const JsonValue* kind = WrittenBack(call, "recordType");
+    const JsonNode* kind = WrittenBack(call, "recordType");
     std::int64_t value = 0;
     if (!kind || !kind->Integer(value) || value < 0 || value > 255) return std::nullopt;
     return static_cast<std::uint8_t>(value);
@@ -50,7 +50,7 @@ void CPrinterPrimer::Study(const std::vector<const TraceCall*>& calls, bool foll
         if (!m_status && call->function == "LBFSTRQ" && WrittenBack(*call, "status")) m_status = call;
         if (!m_summary && call->function == "LBFSTRQ24" && WrittenBack(*call, "summary")) m_summary = call;
         // The site printer's clock against the site computer's, to the second, from its first clock read.
-        const JsonValue* clock = call->function == "LBSENDCK" ? WrittenBack(*call, "clock") : nullptr;
+        const JsonNode* clock = call->function == "LBSENDCK" ? WrittenBack(*call, "clock") : nullptr;
         LBSENDCK_PARAMS read{};
         CWrittenBackRecord reader;
         if (!offsetKnown && clock && call->timeMs && reader.Fill(*clock, read)) {
@@ -87,7 +87,7 @@ void CPrinterPrimer::RestoreMemory(std::string& note) {
         bool readable = true;
         for (std::size_t i = 0; i < count && readable; ++i) {
             kinds[i] = *KindRead(*read[i]);
-            const JsonValue* record = WrittenBack(*read[i], "record");
+            const JsonNode* record = WrittenBack(*read[i], "record");
             readable = record && readers[i].Fill(*record, kinds[i], records[i]);
         }
         if (readable && m_control.RestoreFiscalRecords(reinterpret_cast<const VpFiscalRecord*>(records.data()), kinds.data(), static_cast<std::int32_t>(count)) == VP_OK) {

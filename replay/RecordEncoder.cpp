@@ -1,28 +1,27 @@
 #include "RecordEncoder.h"
 
 #include <algorithm>
-#include <cstdio>
 
 #include "TextCodec.h"
 
 namespace {
 const char* KindName(const JsonNode& value) {
     switch (value.kind) {
-    case JsonValue::Kind::kNull: return "null";
-    case JsonValue::Kind::kBool: return "true or false";
-    case JsonValue::Kind::kNumber: return "a number";
-    case JsonValue::Kind::kString: return "a text";
-    case JsonValue::Kind::kArray: return "a list";
-    case JsonValue::Kind::kObject: return "{...}";
+    case JsonNode::Kind::kNull: return "null";
+    case JsonNode::Kind::kBool: return "true or false";
+    case JsonNode::Kind::kNumber: return "a number";
+    case JsonNode::Kind::kString: return "a text";
+    case JsonNode::Kind::kArray: return "a list";
+    case JsonNode::Kind::kObject: return "{...}";
     }
     return "?";
 }
 
 // A field the tracer could not read holds a note instead of a value: there is nothing to rebuild.
 bool NoteInstead(const JsonNode& value, std::string& why) {
-    const JsonNode* note = value.Is(JsonValue::Kind::kObject) ? value.Find("note") : nullptr;
+    const JsonNode* note = value.Is(JsonNode::Kind::kObject) ? value.Find(device::kTraceNote) : nullptr;
     if (!note) return false;
-    why = "the trace holds no value here (" + (note->Is(JsonValue::Kind::kString) ? std::string(note->text) : note->Json()) + ")";
+    why = "the trace holds no value here (" + (note->Is(JsonNode::Kind::kString) ? std::string(note->text) : note->Json()) + ")";
     return true;
 }
 }  // namespace
@@ -68,7 +67,7 @@ bool CRecordEncoder::Integer(const JsonNode* value, const FieldPath& path, std::
                              std::int64_t& number) {
     if (!value) return Fail(path, "missing");
     if (Unreadable(*value, path)) return false;
-    if (!value->Is(JsonValue::Kind::kNumber)) return Fail(path, std::string("expected a number, not ") + KindName(*value));
+    if (!value->Is(JsonNode::Kind::kNumber)) return Fail(path, std::string("expected a number, not ") + KindName(*value));
     if (!value->Integer(number) || number < low || number > high)
         return Fail(path, std::string(value->text) + " is not a whole number from " + std::to_string(low) + " to " + std::to_string(high));
     return true;
@@ -76,7 +75,7 @@ bool CRecordEncoder::Integer(const JsonNode* value, const FieldPath& path, std::
 
 bool CRecordEncoder::Text(const JsonNode* value, const FieldPath& path, const char*& text) {
     if (!value) return Fail(path, "missing");
-    if (value->Is(JsonValue::Kind::kString)) {
+    if (value->Is(JsonNode::Kind::kString)) {
         // Never longer than the UTF-8, and a zero after it.
         char* stored = m_arena.Open(value->text.size() + 1);
         const Cp1250Conversion converted = Utf8ToCp1250(value->text, stored);
@@ -86,7 +85,7 @@ bool CRecordEncoder::Text(const JsonNode* value, const FieldPath& path, const ch
         text = stored;
         return true;
     }
-    if (value->Is(JsonValue::Kind::kNull)) {
+    if (value->Is(JsonNode::Kind::kNull)) {
         text = nullptr;
         return true;
     }
@@ -107,14 +106,8 @@ void CRecordEncoder::Number(std::string_view name, std::int32_t& field) {
 void CRecordEncoder::HexWord(std::string_view name, std::uint32_t& field) {
     const JsonNode* value = Field(name);
     if (!value || Unreadable(*value, Path(name))) return;
-    unsigned word = 0;
-    char tail = 0;
-    if (!value->Is(JsonValue::Kind::kString) || value->text.size() > 10 ||
-        std::sscanf(std::string(value->text).c_str(), "0x%8x%c", &word, &tail) != 1) {
+    if (!value->Is(JsonNode::Kind::kString) || !device::ReadHexWord(value->text, field))
         Fail(Path(name), "expected a word as a text like \"0x0000001F\"");
-        return;
-    }
-    field = word;
 }
 
 void CRecordEncoder::Letter(std::string_view name, char& field) {
@@ -122,37 +115,33 @@ void CRecordEncoder::Letter(std::string_view name, char& field) {
     if (!value) return;
     const char* text = nullptr;
     if (!Text(value, Path(name), text)) return;
-    const std::string_view letter = text ? text : "";
-    if (letter.size() > 1) {
-        Fail(Path(name), "expected one letter or \"\", not " + value->Json());
-        return;
-    }
-    field = letter.empty() ? '\0' : letter[0];
+    if (!device::ReadLetter(text ? text : "", field)) Fail(Path(name), "expected one letter or \"\", not " + value->Json());
 }
 
 void CRecordEncoder::ValueAt(const JsonNode* value, const FieldPath& path, LB_VALUE& field) {
     // The number's text alone stands for a value whose reserved word is 0.
-    if (value->Is(JsonValue::Kind::kString) || value->Is(JsonValue::Kind::kNull)) {
+    if (value->Is(JsonNode::Kind::kString) || value->Is(JsonNode::Kind::kNull)) {
         field.reserved = 0;
-        Text(value, path.Part("text"), field.text);
+        Text(value, path.Part(device::kTraceText), field.text);
         return;
     }
     if (Unreadable(*value, path)) return;
-    if (!value->Is(JsonValue::Kind::kObject)) {
+    if (!value->Is(JsonNode::Kind::kObject)) {
         Fail(path, std::string("expected {\"reserved\":0,\"text\":\"...\"} or a text, not ") + KindName(*value));
         return;
     }
     bool known = true;
     const JsonNode* member = value->First();
     for (std::uint32_t i = 0; i < value->count; ++i, member = member->Next())
-        if (member->name != "reserved" && member->name != "text")
+        if (member->name != device::kTraceReserved && member->name != device::kTraceText)
             known = Fail(path.Part(member->name), "no such field in a value (only reserved and text)");
     if (!known) return;
     std::int64_t reserved = 0;
-    if (const JsonNode* word = value->Find("reserved"); word && !Integer(word, path.Part("reserved"), INT32_MIN, INT32_MAX, reserved))
+    if (const JsonNode* word = value->Find(device::kTraceReserved);
+        word && !Integer(word, path.Part(device::kTraceReserved), INT32_MIN, INT32_MAX, reserved))
         return;
     field.reserved = static_cast<std::int32_t>(reserved);
-    Text(value->Find("text"), path.Part("text"), field.text);
+    Text(value->Find(device::kTraceText), path.Part(device::kTraceText), field.text);
 }
 
 void CRecordEncoder::Value(std::string_view name, LB_VALUE& field, device::Part part) {
@@ -162,7 +151,7 @@ void CRecordEncoder::Value(std::string_view name, LB_VALUE& field, device::Part 
 const JsonNode* CRecordEncoder::FixedList(std::string_view name, std::size_t length) {
     const JsonNode* list = Field(name);
     if (!list || Unreadable(*list, Path(name))) return nullptr;
-    if (!list->Is(JsonValue::Kind::kArray)) {
+    if (!list->Is(JsonNode::Kind::kArray)) {
         Fail(Path(name), std::string("expected a list, not ") + KindName(*list));
         return nullptr;
     }
@@ -175,7 +164,7 @@ const JsonNode* CRecordEncoder::FixedList(std::string_view name, std::size_t len
 
 bool CRecordEncoder::CheckCount(std::string_view name, const JsonNode& list, const device::Count& count) {
     if (Unreadable(list, Path(name))) return false;
-    if (!list.Is(JsonValue::Kind::kArray)) return Fail(Path(name), std::string("expected a list, not ") + KindName(list));
+    if (!list.Is(JsonNode::Kind::kArray)) return Fail(Path(name), std::string("expected a list, not ") + KindName(list));
     const std::size_t entries = list.count;
     if (entries > count.limit)
         return Fail(Path(name), "holds " + std::to_string(entries) + " entries; the record allows at most " +

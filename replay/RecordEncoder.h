@@ -9,7 +9,7 @@
 #include "FieldDefaults.h"
 #include "FieldPath.h"
 #include "JsonNode.h"
-#include "device/RecordFields.h"
+#include "device/TraceForm.h"
 
 // Builds a record from its decoded fields, walked by the record's field list: texts in
 // Windows-1250, lists as long as their counts, a part switched off left zero as a fresh
@@ -92,7 +92,7 @@ public:
 private:
     template <class Visit>
     bool Walk(const JsonNode& fields, std::string_view argument, const CFieldDefaults* defaults, bool before, Visit visit) {
-        if (!fields.Is(JsonValue::Kind::kObject)) return Fail({{}, argument}, "expected {...} with the record's fields");
+        if (!fields.Is(JsonNode::Kind::kObject)) return Fail({{}, argument}, "expected {...} with the record's fields");
         const std::size_t failures = m_errors.size();
         m_fields = &fields;
         m_record = argument;
@@ -119,7 +119,7 @@ private:
     bool Unreadable(const JsonNode& value, const FieldPath& path);
     template <class P>
     bool Null(const JsonNode* value, P& field) {
-        if (!value->Is(JsonValue::Kind::kNull)) return false;
+        if (!value->Is(JsonNode::Kind::kNull)) return false;
         field = nullptr;
         return true;
     }

@@ -1,16 +1,17 @@
 #include "RecordReader.h"
 
-#include <cstdio>
+#include "device/Utf8.h"
 
-void CRecordReader::HexWord(std::string_view name, const std::uint32_t& field) {
-    char text[16];
-    std::snprintf(text, sizeof text, "0x%08X", static_cast<unsigned>(field));
-    Add(name, JsonValue::String(text));
+std::string CRecordReader::Json(const char* text) {
+    std::string out;
+    CJsonWriter json(out);
+    CRecordReader(json).Text({}, text);
+    return out;
 }
 
-JsonValue CRecordReader::ValueOf(const LB_VALUE& value) {
-    JsonValue out = JsonValue::Object();
-    out.Add("reserved", JsonValue::Number(value.reserved));
-    out.Add("text", Text(value.text));
-    return out;
+void CRecordReader::Cp1250(std::string_view name, std::string_view bytes) { Key(name).String(Cp1250ToUtf8(bytes)); }
+
+void CRecordReader::Text(std::string_view name, const char* text) {
+    if (text) Key(name).String(Cp1250ToUtf8(text));
+    else Key(name).Null();
 }

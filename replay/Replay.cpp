@@ -7,6 +7,7 @@
 #include "Comparison.h"
 #include "LineDigest.h"
 #include "PrinterDirective.h"
+#include "JsonWriter.h"
 #include "PrinterIdentity.h"
 #include "device/Utf8.h"
 #include "TraceLineReader.h"
@@ -106,7 +107,9 @@ void CReplay::Pace(const TraceCall& call) {
 void CReplay::Replay(const TraceCall& call, const CPreparedCall& prepared) {
     std::vector<Divergence> divergences;
     if (!m_library.Has(call.function)) {
-        m_report.Replayed(call, 0, {{"function", "\"exported\"", "\"missing from " + ToUtf8(m_library.Path()) + "\""}}, 0);
+        std::string missing;
+        CJsonWriter(missing).String("missing from " + ToUtf8(m_library.Path()));
+        m_report.Replayed(call, 0, {{"function", "\"exported\"", missing}}, 0);
         return;
     }
     Pace(call);
@@ -121,7 +124,7 @@ void CReplay::Replay(const TraceCall& call, const CPreparedCall& prepared) {
         const CComparison comparison([&](const std::string& path) {
             return !m_options.compareTimes && IsClockReading(call.function, path);
         });
-        comparison.Compare(*call.writtenBack, prepared.WrittenBack(), "", divergences);
+        comparison.Compare(call.writtenBack->Root(), prepared.WrittenBack().Root(), "", divergences);
     }
     // A printer that is not the site's differs in what names it, whatever the program did.
     if (!m_primed && !m_options.strict)

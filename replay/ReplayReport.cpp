@@ -4,7 +4,7 @@
 #include <filesystem>
 
 #include "ConsoleOutput.h"
-#include "JsonValue.h"
+#include "JsonWriter.h"
 
 namespace {
 
@@ -14,20 +14,11 @@ std::string Where(const TraceCall& call) {
     return where;
 }
 
-std::string JsonStart(const TraceCall& call, const char* outcome) {
-    std::string line = "{\"line\":" + std::to_string(call.line);
-    if (!call.function.empty()) {
-        line += ",\"function\":";
-        AppendJsonString(line, call.function);
-    }
-    line.append(",\"outcome\":\"").append(outcome).append("\"");
-    return line;
-}
-
-std::string Decimal(double value) {
-    char text[32];
-    std::snprintf(text, sizeof text, "%.1f", value);
-    return text;
+// A result line starts with where and what; the caller adds the rest and ends the object.
+CJsonWriter& JsonStart(CJsonWriter& json, const TraceCall& call, const char* outcome) {
+    json.BeginObject().Key("line").Number(call.line);
+    if (!call.function.empty()) json.Key("function").String(call.function);
+    return json.Key("outcome").String(outcome);
 }
 
 }  // namespace
@@ -47,18 +38,20 @@ void CReplayReport::Refused(const TraceCall& call) {
     ++m_refused;
     if (m_junit) m_junit->Refused(call);
     Print(Where(call) + "  refused: " + call.error);
-    std::string line = JsonStart(call, "refused") + ",\"error\":";
-    AppendJsonString(line, call.error);
-    Json(line + "}");
+    std::string line;
+    CJsonWriter json(line);
+    JsonStart(json, call, "refused").Key("error").String(call.error).EndObject();
+    Json(line);
 }
 
 void CReplayReport::Skipped(const TraceCall& call, const std::string& note, bool quiet) {
     ++m_skipped;
     if (m_junit) m_junit->Skipped(call, note);
     if (!quiet) Print(Where(call) + "  skipped: " + note);
-    std::string line = JsonStart(call, "skipped") + ",\"note\":";
-    AppendJsonString(line, note);
-    Json(line + "}");
+    std::string line;
+    CJsonWriter json(line);
+    JsonStart(json, call, "skipped").Key("note").String(note).EndObject();
+    Json(line);
 }
 
 void CReplayReport::Replayed(const TraceCall& call, int result, const std::vector<Divergence>& divergences,
@@ -79,22 +72,22 @@ void CReplayReport::Replayed(const TraceCall& call, int result, const std::vecto
     for (const Divergence& d : divergences)
         Print(Where(call) + "  " + d.field + ": recorded " + d.recorded + ", now " + d.now + (d.anotherPrinter ? "  (another printer)" : ""));
     const char* outcome = divergences.empty() ? "matched" : anotherPrinter ? "anotherPrinter" : "diverged";
-    std::string line = JsonStart(call, outcome) + ",\"result\":" + std::to_string(result);
-    if (call.result) line += ",\"recordedResult\":" + std::to_string(*call.result);
-    line += ",\"durationUs\":" + Decimal(microseconds);
+    std::string line;
+    CJsonWriter json(line);
+    JsonStart(json, call, outcome).Key("result").Number(result);
+    if (call.result) json.Key("recordedResult").Number(*call.result);
+    json.Key("durationUs").Decimal(microseconds);
     if (!divergences.empty()) {
-        line += ",\"divergences\":[";
-        for (std::size_t i = 0; i < divergences.size(); ++i) {
-            if (i) line += ',';
-            line += "{\"field\":";
-            AppendJsonString(line, divergences[i].field);
-            line += ",\"recorded\":" + divergences[i].recorded + ",\"now\":" + divergences[i].now;
-            if (divergences[i].anotherPrinter) line += ",\"anotherPrinter\":true";
-            line += "}";
+        json.Key("divergences").BeginArray();
+        for (const Divergence& d : divergences) {
+            json.BeginObject().Key("field").String(d.field).Key("recorded").Raw(d.recorded).Key("now").Raw(d.now);
+            if (d.anotherPrinter) json.Key("anotherPrinter").Bool(true);
+            json.EndObject();
         }
-        line += ']';
+        json.EndArray();
     }
-    Json(line + "}");
+    json.EndObject();
+    Json(line);
 }
 
 int CReplayReport::Summary(double elapsedUs, double libraryUs, double processorUs) {
@@ -106,11 +99,15 @@ int CReplayReport::Summary(double elapsedUs, double libraryUs, double processorU
         text += "; " + std::to_string(m_anotherPrinter) + " differ only where another printer differs (--strict counts them)";
     if (m_refused) text += "; " + std::to_string(m_refused) + " refused (bad input)";
     Print(text + ".");
-    Json("{\"summary\":{\"replayed\":" + std::to_string(m_replayed) + ",\"matched\":" + std::to_string(m_matched) +
-         ",\"diverged\":" + std::to_string(m_diverged) + ",\"skipped\":" + std::to_string(m_skipped) +
-         ",\"refused\":" + std::to_string(m_refused) + ",\"anotherPrinter\":" + std::to_string(m_anotherPrinter) +
-         ",\"elapsedUs\":" + Decimal(elapsedUs) + ",\"libraryUs\":" + Decimal(libraryUs) + ",\"processorUs\":" + Decimal(processorUs) +
-         ",\"exitCode\":" + std::to_string(exitCode) + "}}");
+    std::string line;
+    CJsonWriter json(line);
+    json.BeginObject().Key("summary").BeginObject();
+    json.Key("replayed").Number(m_replayed).Key("matched").Number(m_matched).Key("diverged").Number(m_diverged);
+    json.Key("skipped").Number(m_skipped).Key("refused").Number(m_refused).Key("anotherPrinter").Number(m_anotherPrinter);
+    json.Key("elapsedUs").Decimal(elapsedUs).Key("libraryUs").Decimal(libraryUs).Key("processorUs").Decimal(processorUs);
+    json.Key("exitCode").Number(exitCode);
+    json.EndObject().EndObject();
+    Json(line);
     std::fflush(m_console);
     return exitCode;
 }

@@ -2,7 +2,7 @@
 #include <optional>
 #include <string>
 
-#include "JsonValue.h"
+#include "JsonDocument.h"
 
 // One line of a trace or a script, as far as it can be understood without the function's
 // argument list: what to call and what was recorded. The arguments themselves are rebuilt into
@@ -20,9 +20,9 @@ struct TraceCall {
     int line = 0;                         // 1-based, as an editor counts
     std::string function;
     std::optional<int> result;            // recorded, or expected by the script
-    std::optional<JsonValue> writtenBack;
+    std::optional<CJsonDocument> writtenBack;
     std::optional<long long> timeMs;      // when the call came in (milliseconds, local time)
-    std::optional<JsonValue> directive;   // of a printer directive: its switches, checked
+    std::optional<CJsonDocument> directive;   // of a printer directive: its switches, checked
     std::string note;
     std::string error;
 };

@@ -8,7 +8,7 @@
 
 namespace {
 
-const JsonNode kNoArguments{.kind = JsonValue::Kind::kObject, .count = 0, .size = 1, .name = {}, .text = {}};
+const JsonNode kNoArguments{.kind = JsonNode::Kind::kObject, .count = 0, .size = 1, .name = {}, .text = {}};
 
 TraceCall Bad(TraceCall call, std::string error) {
     call.kind = TraceCall::Kind::kBad;
@@ -22,13 +22,13 @@ TraceCall Skipped(TraceCall call, std::string note) {
     return call;
 }
 
-bool IsFalse(const JsonNode* value) { return value && value->Is(JsonValue::Kind::kBool) && value->text == "false"; }
+bool IsFalse(const JsonNode* value) { return value && value->Is(JsonNode::Kind::kBool) && value->text == "false"; }
 
 }  // namespace
 
 // The tracer writes local time as 2026-12-15T11:45:25.797.
 bool CTraceLineReader::ReadTime(const JsonNode& time, long long& ms) {
-    if (!time.Is(JsonValue::Kind::kString)) return false;
+    if (!time.Is(JsonNode::Kind::kString)) return false;
     SYSTEMTIME t{};
     unsigned year, month, day, hour, minute, second, milli;
     char tail;
@@ -58,7 +58,7 @@ TraceCall CTraceLineReader::Read(std::string_view text, int line, CJsonReader& j
     const JsonNode* root = json.Read(text, error);
     if (!root) return Bad(call, error);
     const JsonNode& entry = *root;
-    if (!entry.Is(JsonValue::Kind::kObject)) return Bad(call, "not a JSON object: a call is one {...} per line");
+    if (!entry.Is(JsonNode::Kind::kObject)) return Bad(call, "not a JSON object: a call is one {...} per line");
     if (entry.Find("tracer")) return call;
     if (const JsonNode* printer = entry.Find("printer")) {
         CPrinterDirective::Read(call, *printer);
@@ -67,7 +67,7 @@ TraceCall CTraceLineReader::Read(std::string_view text, int line, CJsonReader& j
 
     const JsonNode* function = entry.Find("function");
     if (!function) return Bad(call, "function: missing");
-    if (!function->Is(JsonValue::Kind::kString)) return Bad(call, "function: expected a text");
+    if (!function->Is(JsonNode::Kind::kString)) return Bad(call, "function: expected a text");
     call.function = function->text;
 
     if (const JsonNode* time = entry.Find("time")) {
@@ -81,7 +81,7 @@ TraceCall CTraceLineReader::Read(std::string_view text, int line, CJsonReader& j
     if (IsFalse(entry.Find("forwarded"))) {
         const JsonNode* failure = entry.Find("failure");
         return Skipped(call, "never reached the library: " +
-                                 (failure && failure->Is(JsonValue::Kind::kString) ? std::string(failure->text) : std::string("not forwarded")));
+                                 (failure && failure->Is(JsonNode::Kind::kString) ? std::string(failure->text) : std::string("not forwarded")));
     }
     if (IsFalse(entry.Find("returned")) || (entry.Find("traced") && !entry.Find("result")))
         return Skipped(call, "did not return while it was traced: its outcome is not known");
@@ -95,7 +95,7 @@ TraceCall CTraceLineReader::Read(std::string_view text, int line, CJsonReader& j
         if (member->name == "writtenBack") writtenBack = member;
     }
     if (given) {
-        if (!given->Is(JsonValue::Kind::kObject)) return Bad(call, "arguments: expected {...}");
+        if (!given->Is(JsonNode::Kind::kObject)) return Bad(call, "arguments: expected {...}");
         arguments = given;
     }
     // Both are named when both are wrong; the replay adds what is wrong in the arguments.
@@ -106,10 +106,10 @@ TraceCall CTraceLineReader::Read(std::string_view text, int line, CJsonReader& j
             errors = "result: expected a whole number from " + std::to_string(INT32_MIN) + " to " + std::to_string(INT32_MAX);
         call.result = static_cast<int>(value);
     }
-    if (writtenBack && !writtenBack->Is(JsonValue::Kind::kObject))
+    if (writtenBack && !writtenBack->Is(JsonNode::Kind::kObject))
         errors += (errors.empty() ? "" : "; ") + std::string("writtenBack: expected {...}");
     if (!errors.empty()) return Bad(call, errors);
-    if (writtenBack) call.writtenBack = writtenBack->Value();
+    if (writtenBack) call.writtenBack = CJsonDocument::Of(*writtenBack);
     call.kind = TraceCall::Kind::kCall;
     return call;
 }

@@ -2,14 +2,14 @@
 
 #include "device/Utf8ToCp1250.h"
 
-const JsonValue* CWrittenBackRecord::Member(std::string_view name) {
-    const JsonValue* value = m_object->Find(name);
+const JsonNode* CWrittenBackRecord::Member(std::string_view name) {
+    const JsonNode* value = m_object->Find(name);
     if (!value) m_ok = false;
     return value;
 }
 
 std::int64_t CWrittenBackRecord::Whole(std::string_view name, std::int64_t low, std::int64_t high) {
-    const JsonValue* value = Member(name);
+    const JsonNode* value = Member(name);
     std::int64_t number = 0;
     if (!value || !value->Integer(number) || number < low || number > high) {
         m_ok = false;
@@ -21,9 +21,9 @@ std::int64_t CWrittenBackRecord::Whole(std::string_view name, std::int64_t low, 
 void CWrittenBackRecord::Text(std::string_view name, const char*& field) {
     // A text left out of a script is a null pointer, as one the tracer saw null: its reader decides.
     field = nullptr;
-    const JsonValue* value = m_object->Find(name);
-    if (!value || value->Is(JsonValue::Kind::kNull)) return;
-    if (!value->Is(JsonValue::Kind::kString)) {
+    const JsonNode* value = m_object->Find(name);
+    if (!value || value->Is(JsonNode::Kind::kNull)) return;
+    if (!value->Is(JsonNode::Kind::kString)) {
         m_ok = false;
         return;
     }

@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "JsonValue.h"
+#include "JsonNode.h"
 #include "device/RecordFields.h"
 
 // Fills a record the library wrote back from the JSON the trace recorded for it, walked by the
@@ -15,17 +15,17 @@ class CWrittenBackRecord {
 public:
     // False when a field is missing or not of its kind.
     template <class R>
-    bool Fill(const JsonValue& recorded, R& record) {
+    bool Fill(const JsonNode& recorded, R& record) {
         m_object = &recorded;
-        m_ok = recorded.Is(JsonValue::Kind::kObject);
+        m_ok = recorded.Is(JsonNode::Kind::kObject);
         if (m_ok) device::Visit(record, *this);
         return m_ok;
     }
     // A record whose fields depend on the kind the library reported beside it.
     template <class R>
-    bool Fill(const JsonValue& recorded, std::uint8_t kind, R& record) {
+    bool Fill(const JsonNode& recorded, std::uint8_t kind, R& record) {
         m_object = &recorded;
-        m_ok = recorded.Is(JsonValue::Kind::kObject);
+        m_ok = recorded.Is(JsonNode::Kind::kObject);
         if (m_ok) device::Visit(record, kind, *this);
         return m_ok;
     }
@@ -35,14 +35,15 @@ public:
     void Number(std::string_view name, std::int32_t& field) { field = static_cast<std::int32_t>(Whole(name, INT32_MIN, INT32_MAX)); }
     template <std::size_t N>
     void Bytes(std::string_view name, std::uint8_t (&field)[N]) {
-        const JsonValue* list = Member(name);
-        if (!list || !list->Is(JsonValue::Kind::kArray) || list->items.size() != N) {
+        const JsonNode* list = Member(name);
+        if (!list || !list->Is(JsonNode::Kind::kArray) || list->count != N) {
             m_ok = false;
             return;
         }
-        for (std::size_t i = 0; i < N; ++i) {
+        const JsonNode* item = list->First();
+        for (std::size_t i = 0; i < N; ++i, item = item->Next()) {
             std::int64_t value = 0;
-            m_ok = m_ok && list->items[i].Integer(value) && value >= 0 && value <= 255;
+            m_ok = m_ok && item->Integer(value) && value >= 0 && value <= 255;
             field[i] = static_cast<std::uint8_t>(value);
         }
     }
@@ -53,10 +54,10 @@ public:
     }
 
 private:
-    const JsonValue* Member(std::string_view name);
+    const JsonNode* Member(std::string_view name);
     std::int64_t Whole(std::string_view name, std::int64_t low, std::int64_t high);
 
-    const JsonValue* m_object = nullptr;
+    const JsonNode* m_object = nullptr;
     bool m_ok = true;
     std::deque<std::string> m_texts;   // Windows-1250, where the record's texts point
 };

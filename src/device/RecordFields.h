@@ -6,7 +6,7 @@
 //     struct Printer {
 //         void Byte(std::string_view name, const std::uint8_t& field);
 //         void Number(std::string_view name, const std::int32_t& field);
-//         void HexWord(std::string_view name, const std::uint32_t& field);   // shown as 0x%08X
+//         void HexWord(std::string_view name, const std::uint32_t& field);   // a status word
 //         void Letter(std::string_view name, const char& field);            // one character, 0 for none
 //         template <std::size_t N> void Bytes(std::string_view name, const std::uint8_t (&field)[N]);
 //         void Text(std::string_view name, const char* const& field, device::Part part = {});
@@ -28,6 +28,7 @@
 // its value stays whatever the caller left there. A list holds count.Entries() entries.
 // LBFSTRQ27_PARAMS is walked with the kind that the library reported beside it, since its
 // fields depend on that kind. RateFieldName gives the name a rate text is logged under.
+// How each kind of field stands in a trace is TraceForm.h's.
 #include <cstddef>
 #include <cstdint>
 #include <string>

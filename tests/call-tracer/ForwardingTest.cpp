@@ -156,20 +156,31 @@ TEST(TracerForwarding, WithTheMailslotSwitchEachCallAlsoGoesToTheSnooper) {
     const HANDLE slot = ::CreateMailslotW(kMailslotName, 0, 100, nullptr);
     if (slot == INVALID_HANDLE_VALUE) GTEST_SKIP() << "another program holds the sequence mailslot";
     TracerFolder folder(L"mailslot");
-    EXPECT_EQ(folder.Export<device::LBTRSHDRFn>("LBTRSHDR")(2), 117);
-    std::string message;
-    for (int i = 0; i < 200 && message.empty(); ++i) {
-        DWORD next = MAILSLOT_NO_MESSAGE, count = 0;
-        if (::GetMailslotInfo(slot, nullptr, &next, &count, nullptr) && next != MAILSLOT_NO_MESSAGE) {
-            message.resize(next);
-            DWORD read = 0;
-            ::ReadFile(slot, message.data(), next, &read, nullptr);
-            message.resize(read);
+    const auto next = [&] {
+        std::string message;
+        for (int i = 0; i < 200 && message.empty(); ++i) {
+            DWORD size = MAILSLOT_NO_MESSAGE, count = 0;
+            if (::GetMailslotInfo(slot, nullptr, &size, &count, nullptr) && size != MAILSLOT_NO_MESSAGE) {
+                message.resize(size);
+                DWORD read = 0;
+                ::ReadFile(slot, message.data(), size, &read, nullptr);
+                message.resize(read);
+            } else {
+                ::Sleep(10);
+            }
         }
-        ::Sleep(10);
-    }
+        return message;
+    };
+    EXPECT_EQ(folder.Export<device::LBTRSHDRFn>("LBTRSHDR")(2), 117);
+    const std::string first = next();
+    EXPECT_EQ(first.rfind("TRACE LBTRSHDR(lineCount=2) = 117  (", 0), 0u) << first;
+    // The caller's Windows-1250 bytes reach the snooper as they came ("Łódź", and 0x81, which
+    // Windows-1250 leaves undefined).
+    EXPECT_EQ(folder.Export<device::LBSETHDRFn>("LBSETHDR")("\xA3\xF3" "d\x9F \x81", "Kasa 1", "Jan"), 114);
+    const std::string second = next();
     ::CloseHandle(slot);
-    EXPECT_EQ(message.rfind("TRACE LBTRSHDR(lineCount=2) = 117  (", 0), 0u) << message;
+    EXPECT_EQ(second.rfind("TRACE LBSETHDR(header=\"\xA3\xF3" "d\x9F \x81\", registerNo=\"Kasa 1\", cashier=\"Jan\") = 114  (", 0), 0u)
+        << second;
 }
 
 // The records that the sale and the reports above do not send, decoded field by field.

@@ -24,11 +24,11 @@ std::string g_passed;
 
 template <class R>
 int __cdecl Note(R* record) {
-    g_passed = record ? CRecordReader::Read(*record).Json() : "null";
+    g_passed = record ? CRecordReader::Json(*record) : "null";
     return 0;
 }
 int __cdecl NoteTexts(const char* header, const char* registerNo, const char* cashier) {
-    g_passed = CRecordReader::Text(header).Json() + "," + CRecordReader::Text(registerNo).Json() + "," + CRecordReader::Text(cashier).Json();
+    g_passed = CRecordReader::Json(header) + "," + CRecordReader::Json(registerNo) + "," + CRecordReader::Json(cashier);
     return 0;
 }
 int __cdecl NoteByte(std::uint8_t lineCount) {
@@ -37,7 +37,10 @@ int __cdecl NoteByte(std::uint8_t lineCount) {
 }
 // A fiscal memory read that fails without writing, as a printer that stopped answering.
 int __cdecl NoteFiscal(LBFSTRQ27_PARAMS* record, std::uint8_t* kind) {
-    g_passed = std::to_string(*kind) + " " + CRecordReader::Read(*record, *kind).Json();
+    std::string json;
+    CJsonWriter writer(json);
+    CRecordReader::Write(writer, *record, *kind);
+    g_passed = std::to_string(*kind) + " " + json;
     return -3;
 }
 
@@ -206,7 +209,9 @@ void ExpectDefaultsNameFieldsAndReadAsJson(const char* record) {
     for (const device::FieldDefault& d : device::kRecordDefaults<R>) {
         EXPECT_NE(std::find(fields.names.begin(), fields.names.end(), d.field), fields.names.end()) << d.field;
         EXPECT_NE(defaults.Find(d.field), nullptr) << d.field << " = " << d.json;
-        if (!d.more.empty()) EXPECT_NE(defaults.More(d.field), nullptr) << d.field << " then " << d.more;
+        if (!d.more.empty()) {
+            EXPECT_NE(defaults.More(d.field), nullptr) << d.field << " then " << d.more;
+        }
     }
 }
 
