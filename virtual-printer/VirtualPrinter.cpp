@@ -6,7 +6,7 @@
 #include "control/StatusRestore.h"
 #include "framework/UniqueHandle.h"
 #include "panel/PrinterPanel.h"
-#include "rules/Widen.h"
+#include "values/Widen.h"
 #include "state/StateCodec.h"
 #include "state/StateFile.h"
 

@@ -1,6 +1,7 @@
-# Fails when an #include of src/ reaches up a floor, when framework/ reaches outside itself or
-# device/ past the framework, when the virtual printer reaches past the device layer, or when file pairs or
-# folders include each other in a circle. Run as: cmake -DSOURCE_DIR=<repository> -P IncludeFloors.cmake
+# Fails when an #include reaches up a floor, when framework/ reaches outside itself or device/ past
+# the framework, when virtual-printer/, call-tracer/ or replay/ reach past src/'s device floor, or
+# when file pairs or folders include each other in a circle. Run as:
+# cmake -DSOURCE_DIR=<repository> -P IncludeFloors.cmake
 
 cmake_minimum_required(VERSION 3.20)
 
@@ -21,40 +22,90 @@ set(device_may_include framework)
 # that the application object holds: the one pair of the shell that knows each other.
 set(allowed_pairs "app/DemoApp>app/MainFrame")
 
+# The trees beside src/ stand on its device floor: they include src/ folders of that floor and below
+# ("device/...", "framework/..."), and their own folders by the floors below. A folder is named from
+# the repository: "virtual-printer/rules"; the tree's own top folder is its name.
+set(beside_trees virtual-printer call-tracer replay)
+set(beside_src_floor ${floor_device})
+# The virtual printer's layers, bottom up: the value types, a command's request, the files on disk,
+# the rules (the register on top), what it prints, the line, the panel, the control interface's
+# helpers, and the printer with its exports.
+set(floor_virtual-printer/values 0)
+set(floor_virtual-printer/include 0)
+set(floor_virtual-printer/requests 1)
+set(floor_virtual-printer/state 2)
+set(floor_virtual-printer/rules 3)
+set(floor_virtual-printer/printouts 4)
+set(floor_virtual-printer/line 5)
+set(floor_virtual-printer/panel 6)
+set(floor_virtual-printer/control 7)
+set(floor_virtual-printer 8)
+# The tracer and the replay: one folder each, whose file pairs include each other in no circle.
+set(floor_call-tracer 0)
+set(floor_replay 0)
+
 set(problems "")
 set(nodes "")
 set(folders "")
 
-# Reads the quoted includes of `file` (relative to `root`) into the edges of its file pair and folder.
-function(read_includes root file folder)
-  string(REGEX REPLACE "\\.[^./]*$" "" node "${file}")
-  file(STRINGS "${root}/${file}" lines REGEX "^[ \t]*#[ \t]*include[ \t]*\"")
+# The folder of `path` (relative to its tree) in `tree`: src/'s folders by their own names, the
+# others' from the repository.
+function(folder_of tree path result)
+  string(REGEX MATCH "^[^/]*/" first "${path}")
+  string(REGEX REPLACE "/$" "" first "${first}")
+  if(tree STREQUAL "src")
+    set(${result} "${first}" PARENT_SCOPE)
+  elseif(first STREQUAL "")
+    set(${result} "${tree}" PARENT_SCOPE)
+  else()
+    set(${result} "${tree}/${first}" PARENT_SCOPE)
+  endif()
+endfunction()
+
+# Reads the quoted includes of `file` (relative to the tree `tree`) into the edges of its file pair
+# and folder.
+function(read_includes tree file folder)
+  if(tree STREQUAL "src")
+    set(prefix "")
+  else()
+    set(prefix "${tree}/")
+  endif()
+  string(REGEX REPLACE "\\.[^./]*$" "" node "${prefix}${file}")
+  file(STRINGS "${SOURCE_DIR}/${tree}/${file}" lines REGEX "^[ \t]*#[ \t]*include[ \t]*\"")
   foreach(line IN LISTS lines)
     string(REGEX REPLACE "^[ \t]*#[ \t]*include[ \t]*\"([^\"]*)\".*$" "\\1" target "${line}")
+    # A bare name is a file of the same folder; a path starts at the tree's own folders, else at src/.
+    set(target_tree "${tree}")
     if(NOT target MATCHES "/")
       get_filename_component(directory "${file}" DIRECTORY)
-      set(target "${directory}/${target}")
-    elseif(folder STREQUAL "virtual-printer")
-      # The virtual printer names its own layers from its folder: "rules/Receipt.h".
+      if(directory)
+        set(target "${directory}/${target}")
+      endif()
+    elseif(NOT tree STREQUAL "src")
       string(REGEX REPLACE "/.*$" "" first "${target}")
-      if(IS_DIRECTORY "${root}/virtual-printer/${first}")
-        set(target "virtual-printer/${target}")
+      if(NOT IS_DIRECTORY "${SOURCE_DIR}/${tree}/${first}")
+        set(target_tree "src")
       endif()
     endif()
-    string(REGEX REPLACE "/.*$" "" target_folder "${target}")
-    string(REGEX REPLACE "\\.[^./]*$" "" target_node "${target}")
-    if(folder STREQUAL "virtual-printer")
-      if(NOT target_folder MATCHES "^(virtual-printer|device|framework)$")
-        list(APPEND problems "${file}: the virtual printer includes ${target}, past the device layer")
+    folder_of("${target_tree}" "${target}" target_folder)
+    if(target_tree STREQUAL "src")
+      set(target_prefix "")
+    else()
+      set(target_prefix "${target_tree}/")
+    endif()
+    string(REGEX REPLACE "\\.[^./]*$" "" target_node "${target_prefix}${target}")
+    if(NOT DEFINED floor_${target_folder})
+      list(APPEND problems "${prefix}${file}: ${target} lies on no floor")
+    elseif(NOT tree STREQUAL target_tree)
+      if(floor_${target_folder} GREATER beside_src_floor)
+        list(APPEND problems "${prefix}${file}: includes src/${target}, past src's device floor")
       endif()
-    elseif(NOT DEFINED floor_${target_folder})
-      list(APPEND problems "${file}: ${target} lies on no floor")
     elseif(folder IN_LIST closed_folders AND NOT target_folder STREQUAL folder)
       list(APPEND problems "${file}: ${folder}/ includes ${target} from outside itself")
     elseif(folder STREQUAL "device" AND NOT target_folder STREQUAL folder AND NOT target_folder IN_LIST device_may_include)
       list(APPEND problems "${file}: device/ includes ${target}, past the framework")
     elseif(floor_${target_folder} GREATER floor_${folder})
-      list(APPEND problems "${file}: includes ${target} from a floor above")
+      list(APPEND problems "${prefix}${file}: includes ${target} from a floor above")
     endif()
     if(NOT target_folder STREQUAL folder)
       list(APPEND folder_edges_${folder} "${target_folder}")
@@ -114,24 +165,19 @@ function(find_circle edges members result)
   set(${result} "${text}" PARENT_SCOPE)
 endfunction()
 
-foreach(root_name src virtual-printer)
-  if(root_name STREQUAL "src")
-    set(root "${SOURCE_DIR}/src")
-  else()
-    set(root "${SOURCE_DIR}")
-  endif()
-  if(root_name STREQUAL "src")
-    file(GLOB_RECURSE files RELATIVE "${root}" "${root}/*.h" "${root}/*.cpp")
-  else()
-    file(GLOB_RECURSE files RELATIVE "${root}" "${root}/virtual-printer/*.h" "${root}/virtual-printer/*.cpp")
-  endif()
+foreach(tree src ${beside_trees})
+  file(GLOB_RECURSE files RELATIVE "${SOURCE_DIR}/${tree}" "${SOURCE_DIR}/${tree}/*.h" "${SOURCE_DIR}/${tree}/*.cpp")
   foreach(file IN LISTS files)
-    string(REGEX REPLACE "/.*$" "" folder "${file}")
-    if(root_name STREQUAL "src" AND NOT DEFINED floor_${folder})
-      list(APPEND problems "src/${folder}/ lies on no floor: give it one in this check")
+    folder_of("${tree}" "${file}" folder)
+    if(NOT DEFINED floor_${folder})
+      if(tree STREQUAL "src")
+        list(APPEND problems "src/${folder}/ lies on no floor: give it one in this check")
+      else()
+        list(APPEND problems "${folder}/ lies on no floor: give it one in this check")
+      endif()
       continue()
     endif()
-    read_includes("${root}" "${file}" "${folder}")
+    read_includes("${tree}" "${file}" "${folder}")
     list(APPEND nodes "${node}")
     list(APPEND folders "${folder}")
   endforeach()

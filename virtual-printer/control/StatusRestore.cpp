@@ -6,7 +6,7 @@
 
 #include "device/CenturyYear.h"
 #include "device/DeviceRecords.h"
-#include "rules/Widen.h"
+#include "values/Widen.h"
 
 // The interface's records are the device library's, byte for byte.
 static_assert(sizeof(VpLongStatus) == sizeof(LBFSTRQ_PARAMS) && offsetof(VpLongStatus, uniqueNumber) == offsetof(LBFSTRQ_PARAMS, uniqueNumber));

@@ -6,7 +6,7 @@
 #include <cwchar>
 #include <optional>
 
-#include "rules/DateTime.h"
+#include "values/DateTime.h"
 
 namespace {
 

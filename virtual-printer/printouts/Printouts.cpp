@@ -1,5 +1,5 @@
 #include "printouts/Printouts.h"
-#include "rules/Widen.h"
+#include "values/Widen.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include "requests/EndRequest.h"
 
 #include "requests/FieldCheck.h"
-#include "rules/Widen.h"
+#include "values/Widen.h"
 #include "device/PaymentKinds.h"
 
 namespace {

@@ -3,7 +3,7 @@
 #include <cstring>
 
 #include "requests/FieldCheck.h"
-#include "rules/Widen.h"
+#include "values/Widen.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include "requests/ShiftReportRequest.h"
 
 #include "requests/FieldCheck.h"
-#include "rules/Widen.h"
+#include "values/Widen.h"
 #include "device/PaymentKinds.h"
 
 ShiftReportRequest DecodeShiftReport(const LBCSHREP2_PARAMS* params) {

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "state/FiscalMemory.h"
-#include "rules/Widen.h"
+#include "values/Widen.h"
 #include "state/StateFile.h"
 
 namespace {

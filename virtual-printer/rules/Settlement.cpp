@@ -1,8 +1,8 @@
 #include "rules/Settlement.h"
 
-#include "rules/ErrorCodes.h"
+#include "values/ErrorCodes.h"
 #include "rules/LetterSplit.h"
-#include "rules/Widen.h"
+#include "values/Widen.h"
 
 namespace {
 

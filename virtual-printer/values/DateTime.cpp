@@ -1,4 +1,4 @@
-#include "rules/DateTime.h"
+#include "values/DateTime.h"
 
 #include <windows.h>
 

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "rules/DateTime.h"
-#include "rules/Decimal.h"
+#include "values/DateTime.h"
+#include "values/Decimal.h"
 #include "device/FiscalRecordKinds.h"
 #include "device/RateLetters.h"
 
