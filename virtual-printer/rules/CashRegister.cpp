@@ -8,7 +8,6 @@
 
 namespace {
 
-constexpr std::size_t kFiscalMemoryCapacity = 2000;
 constexpr int kMaxDeclaredLines = 80;
 constexpr int kRamClearDamagedMemory = 1;   // the reason code of a RAM clear after a damaged memory
 

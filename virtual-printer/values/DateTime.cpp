@@ -4,6 +4,8 @@
 
 #include <cstdio>
 
+#include "device/CenturyYear.h"
+
 std::string DateTime::Text() const {
     char text[32];
     std::snprintf(text, sizeof(text), "%04d-%02d-%02d %02d:%02d:%02d", year, month, day, hour, minute, second);
@@ -62,3 +64,5 @@ bool IsValidDate(int year, int month, int day) {
 bool IsValidTime(int hour, int minute, int second) {
     return hour >= 0 && hour < 24 && minute >= 0 && minute < 60 && second >= 0 && second < 60;
 }
+
+std::wstring CenturyYears() { return std::to_wstring(kEarliestCenturyYear) + L" to " + std::to_wstring(kLatestCenturyYear); }

@@ -15,7 +15,7 @@ struct SettlementInput {
     CDecimal total;
     bool hasDsp = false;
     CDecimal dsp;
-    int adjustmentKind = 0;   // 0 none, 1 discount %, 2 surcharge %, 3 discount amount, 4 surcharge amount
+    int adjustmentKind = 0;   // the transaction end's discount code (device/DiscountCodes.h)
     CDecimal adjustmentValue;
     std::vector<Payment> payments;
     std::vector<DepositLine> deposits;   // given with the end, beside those of the receipt
