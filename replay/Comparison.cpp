@@ -1,5 +1,6 @@
 #include "Comparison.h"
 
+#include "JsonWriter.h"
 #include "device/TraceForm.h"
 
 namespace {
@@ -25,7 +26,7 @@ void CComparison::Compare(const JsonNode& recorded, const JsonNode& now, const s
             const std::string field = path.empty() ? std::string(value->name) : path + "." + std::string(value->name);
             const JsonNode* current = now.Find(value->name);
             if (current == nullptr) {
-                if (!m_aside(field)) out.push_back({field, value->Json(), "\"(no such field)\""});
+                if (!m_aside(field)) out.push_back({field, JsonText(*value), "\"(no such field)\""});
                 continue;
             }
             Compare(*value, *current, field, out);
@@ -42,5 +43,5 @@ void CComparison::Compare(const JsonNode& recorded, const JsonNode& now, const s
     }
     const bool scalar = recorded.kind != JsonNode::Kind::kObject && recorded.kind != JsonNode::Kind::kArray;
     if (scalar && SameScalar(recorded, now)) return;
-    out.push_back({path, recorded.Json(), now.Json()});
+    out.push_back({path, JsonText(recorded), JsonText(now)});
 }

@@ -3,13 +3,17 @@
 #include <windows.h>
 
 #include "JsonWriter.h"
+#include "device/CenturyYear.h"
 
 std::string CFieldDefaults::Resolve(std::string_view json) {
     if (json.starts_with(device::kToday) || json.starts_with(device::kNow)) {
         SYSTEMTIME now{};
         ::GetLocalTime(&now);
         const std::string_view part = json.substr(json.find(':') + 1);
-        if (part == "year") return std::to_string(now.wYear % 100);
+        // A computer clock past the printer's years leaves the field as written, for the replay to refuse.
+        if (part == "year") {
+            if (const auto year = CenturyByteOfFullYear(now.wYear)) return std::to_string(*year);
+        }
         if (part == "month") return std::to_string(now.wMonth);
         if (part == "day") return std::to_string(now.wDay);
         if (part == "hour") return std::to_string(now.wHour);

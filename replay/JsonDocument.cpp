@@ -1,5 +1,7 @@
 #include "JsonDocument.h"
 
+#include "JsonWriter.h"
+
 CJsonDocument CJsonDocument::Parse(std::string text, std::string& error) {
     auto held = std::make_shared<Held>();
     held->text = std::move(text);
@@ -11,7 +13,7 @@ CJsonDocument CJsonDocument::Parse(std::string text, std::string& error) {
 
 CJsonDocument CJsonDocument::Of(const JsonNode& value) {
     std::string error;
-    return Parse(value.Json(), error);
+    return Parse(JsonText(value), error);
 }
 
 const JsonNode& CJsonDocument::Root() const {

@@ -2,8 +2,6 @@
 
 #include <charconv>
 
-#include "JsonWriter.h"
-
 bool WholeNumber(std::string_view digits, std::int64_t& value) {
     const char* first = digits.data();
     const char* last = first + digits.size();
@@ -19,8 +17,3 @@ const JsonNode* JsonNode::Find(std::string_view wanted) const {
     return nullptr;
 }
 
-std::string JsonNode::Json() const {
-    std::string out;
-    CJsonWriter(out).Node(*this);
-    return out;
-}

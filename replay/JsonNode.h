@@ -28,6 +28,4 @@ struct JsonNode {
     const JsonNode* Find(std::string_view name) const;
     // A whole number as written: see WholeNumber.
     bool Integer(std::int64_t& value) const { return kind == Kind::kNumber && WholeNumber(text, value); }
-    // The value as one line of JSON.
-    std::string Json() const;
 };

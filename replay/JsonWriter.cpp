@@ -57,3 +57,9 @@ CJsonWriter& CJsonWriter::Node(const JsonNode& node) {
     }
     return *this;
 }
+
+std::string JsonText(const JsonNode& value) {
+    std::string out;
+    CJsonWriter(out).Node(value);
+    return out;
+}

@@ -50,3 +50,6 @@ private:
     std::string& m_out;
     bool m_afterValue = false;   // a value was written last: the next member or entry needs a comma
 };
+
+// A value as it was read, as one line of JSON.
+std::string JsonText(const JsonNode& value);

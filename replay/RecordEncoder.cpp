@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "JsonWriter.h"
 #include "TextCodec.h"
 
 namespace {
@@ -21,7 +22,7 @@ const char* KindName(const JsonNode& value) {
 bool NoteInstead(const JsonNode& value, std::string& why) {
     const JsonNode* note = value.Is(JsonNode::Kind::kObject) ? value.Find(device::kTraceNote) : nullptr;
     if (!note) return false;
-    why = "the trace holds no value here (" + (note->Is(JsonNode::Kind::kString) ? std::string(note->text) : note->Json()) + ")";
+    why = "the trace holds no value here (" + (note->Is(JsonNode::Kind::kString) ? std::string(note->text) : JsonText(*note)) + ")";
     return true;
 }
 }  // namespace
@@ -115,7 +116,7 @@ void CRecordEncoder::Letter(std::string_view name, char& field) {
     if (!value) return;
     const char* text = nullptr;
     if (!Text(value, Path(name), text)) return;
-    if (!device::ReadLetter(text ? text : "", field)) Fail(Path(name), "expected one letter or \"\", not " + value->Json());
+    if (!device::ReadLetter(text ? text : "", field)) Fail(Path(name), "expected one letter or \"\", not " + JsonText(*value));
 }
 
 void CRecordEncoder::ValueAt(const JsonNode* value, const FieldPath& path, LB_VALUE& field) {

@@ -6,7 +6,7 @@
 
 #include "requests/DepositRequest.h"
 #include "requests/EndRequest.h"
-#include "rules/ErrorCodes.h"
+#include "values/ErrorCodes.h"
 #include "requests/LineRequest.h"
 #include "requests/RatesRequest.h"
 #include "requests/HeaderRequest.h"

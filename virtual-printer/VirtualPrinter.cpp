@@ -7,9 +7,10 @@
 #include "control/StatusRestore.h"
 #include "framework/UniqueHandle.h"
 #include "panel/PrinterPanel.h"
-#include "rules/Widen.h"
+#include "values/Widen.h"
 #include "state/StateCodec.h"
 #include "state/StateFile.h"
+#include "device/CenturyYear.h"
 
 
 CVirtualPrinter& CVirtualPrinter::Instance() {
@@ -431,8 +432,8 @@ Refusal CVirtualPrinter::MoveClock(std::int64_t offsetSeconds) {
     // Beyond a century either way the year cannot be shown whatever the computer's clock says.
     constexpr std::int64_t kCentury = 100LL * 366 * 24 * 3600;
     const DateTime moved = PrinterNow(std::clamp(offsetSeconds, -kCentury, kCentury));
-    if (offsetSeconds < -kCentury || offsetSeconds > kCentury || moved.year < 1950 || moved.year > 2049) {
-        return {VP_E_CLOCK_RANGE, L"clock offset " + std::to_wstring(offsetSeconds) + L" s: the clock would leave 1950 to 2049"};
+    if (offsetSeconds < -kCentury || offsetSeconds > kCentury || !IsCenturyYear(moved.year)) {
+        return {VP_E_CLOCK_RANGE, L"clock offset " + std::to_wstring(offsetSeconds) + L" s: the clock would leave " + CenturyYears()};
     }
     if (const auto earliest = m_register.EarliestClock(); earliest && moved < *earliest) {
         return {VP_E_CLOCK_BEFORE_RECORD, L"clock " + Widen(moved.Text()) + L" is before " +
@@ -458,8 +459,8 @@ Refusal CVirtualPrinter::SetClock(const DateTime& moment) {
     std::lock_guard lock(m_mutex);
     if (Refusal woke = Wake()) return woke;
     TakeIniChanges();
-    if (moment.year < 1950 || moment.year > 2049) {
-        return {VP_E_CLOCK_RANGE, L"clock " + Widen(moment.Text()) + L": expected a moment from 1950 to 2049"};
+    if (!IsCenturyYear(moment.year)) {
+        return {VP_E_CLOCK_RANGE, L"clock " + Widen(moment.Text()) + L": expected a moment from " + CenturyYears()};
     }
     if (!IsValidDate(moment.year, moment.month, moment.day) || !IsValidTime(moment.hour, moment.minute, moment.second)) {
         return {VP_E_BAD_VALUE, L"clock " + Widen(moment.Text()) + L": not a moment"};

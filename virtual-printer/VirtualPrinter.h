@@ -68,7 +68,7 @@ public:
     Refusal ReadRoll(std::uint64_t mark, std::wstring& text);
 
 private:
-    CVirtualPrinter() { m_roll.SetPanel(&m_panel); }
+    CVirtualPrinter() { m_roll.SetLineSink([this](const std::wstring& line) { m_panel.Line(line); }); }
     int Exchange(std::string_view name, const CRequestFields& fields, unsigned needs, const CPrinterLink::Command& command);
     bool LoadState(const std::wstring& home);   // false: the RAM file is there but cannot be read now
     // Reads the memory and the ini of the library's folder once, for a control call before Port_Open.

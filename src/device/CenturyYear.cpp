@@ -3,6 +3,6 @@
 int FullYearOfCenturyByte(std::uint8_t year) noexcept { return year <= 49 ? 2000 + year : 1900 + year; }
 
 std::optional<std::uint8_t> CenturyByteOfFullYear(int year) noexcept {
-    if (year < 1950 || year > 2049) return std::nullopt;
+    if (!IsCenturyYear(year)) return std::nullopt;
     return static_cast<std::uint8_t>(year > 1999 ? year - 2000 : year - 1900);
 }

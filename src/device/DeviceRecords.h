@@ -152,6 +152,12 @@ static_assert(offsetof(LBDEP_PARAMS, number) == 8 && offsetof(LBDEP_PARAMS, quan
 
 #pragma pack(push, 1)
 
+// The transaction end's extra lines (all their pointers are set) and payment forms, at most.
+inline constexpr std::size_t kEndLineCount = 3;
+inline constexpr std::size_t kEndPaymentCount = 5;
+// The older transaction end's extra lines, at most.
+inline constexpr std::size_t kOlderEndLineCount = 5;
+
 // Closes the open receipt on the current command set; handed to LBTRXEND1.
 struct LBTRXEND1_PARAMS {
     std::uint8_t lineCount;
@@ -169,7 +175,7 @@ struct LBTRXEND1_PARAMS {
     const char* registerNo;
     const char* cashier;
     const char* systemNumber;
-    const char* const* lines;                   // three entries
+    const char* const* lines;                   // kEndLineCount entries
     const char* const* paymentNames;
     const char* const* depositTakenNumbers;
     const LB_VALUE* depositTakenQuantities;
@@ -190,7 +196,7 @@ struct O_LBTRXEND_PARAMS {
     std::uint8_t lineCount;
     std::uint8_t fixed1;
     std::uint8_t fixed2;
-    std::uint8_t discountKind;   // 0 none, 1 discount, 2 surcharge (a rate in percent)
+    std::uint8_t discountKind;   // device/DiscountCodes.h: 0 none, the end's first two codes
     std::uint8_t hasPaid;
     std::uint8_t hasCard;
     std::uint8_t hasCheque;
@@ -199,7 +205,7 @@ struct O_LBTRXEND_PARAMS {
     std::uint8_t hasDepositReturned;
     std::uint8_t hasChange;
     const char* code;
-    const char* const* lines;    // five entries
+    const char* const* lines;    // kOlderEndLineCount entries
     const char* cardName;
     const char* chequeName;
     const char* voucherName;

@@ -188,7 +188,7 @@ void Visit(R& r, V& v) {
     v.Text("cashier", r.cashier);
     v.Text("systemNumber", r.systemNumber, SwitchedBy("hasSystemNumber", r.hasSystemNumber != 0));
     // All three line pointers are set whenever lines are sent; only the first lineCount count.
-    v.TextList("lines", r.lines, FixedLength(3), SwitchedBy("lineCount", r.lineCount != 0));
+    v.TextList("lines", r.lines, FixedLength(kEndLineCount), SwitchedBy("lineCount", r.lineCount != 0));
     v.TextList("paymentNames", r.paymentNames, paymentCount, payments);
     v.TextList("depositTakenNumbers", r.depositTakenNumbers, takenCount, taken);
     v.ValueList("depositTakenQuantities", r.depositTakenQuantities, takenCount, taken);
@@ -218,8 +218,8 @@ void Visit(R& r, V& v) {
     v.Byte("hasDepositReturned", r.hasDepositReturned);
     v.Byte("hasChange", r.hasChange);
     v.Text("code", r.code);
-    // Only the first lineCount of the five line pointers are set for this call.
-    v.TextList("lines", r.lines, CountedBy("lineCount", r.lineCount, 5), SwitchedBy("lineCount", r.lineCount != 0));
+    // Only the first lineCount of the line pointers are set for this call.
+    v.TextList("lines", r.lines, CountedBy("lineCount", r.lineCount, kOlderEndLineCount), SwitchedBy("lineCount", r.lineCount != 0));
     const Part card = SwitchedBy("hasCard", r.hasCard != 0);
     const Part cheque = SwitchedBy("hasCheque", r.hasCheque != 0);
     const Part voucher = SwitchedBy("hasVoucher", r.hasVoucher != 0);

@@ -6,11 +6,6 @@
 #include "device/CenturyYear.h"
 #include "device/Cp1250.h"
 
-namespace {
-// What the printer takes for an exempt rate.
-constexpr char kExemptMarker[] = "100";
-}  // namespace
-
 // The date bytes keep the last sent date while no date is sent; entries beyond the count are
 // null, and the texts not sent keep what an earlier build left in them.
 LBSETPTU_PARAMS* CVatRatesRecord::Build(const VatRates& setting) {
@@ -41,7 +36,7 @@ LBSETPTU_PARAMS* CVatRatesRecord::Build(const VatRates& setting) {
     const std::size_t count = std::min(setting.rates.size(), kRateCount);
     for (std::size_t row = 0; row < count; ++row) {
         const auto& rate = setting.rates[row];
-        m_entries[row].text = rate ? StoreCp1250(m_rates[row], *rate) : kExemptMarker;
+        m_entries[row].text = rate ? StoreCp1250(m_rates[row], *rate) : device::kExemptRateText;
     }
     p.count = static_cast<std::uint8_t>(count);
     p.rates = m_entries;

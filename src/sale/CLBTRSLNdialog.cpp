@@ -1,13 +1,16 @@
 #include "sale/CLBTRSLNdialog.h"
 
 #include <string>
+#include <string_view>
 
+#include "device/RateLetters.h"
 #include "resources/resource.h"
 #include "sale/DiscountKind.h"
 #include "sale/TransactionLineRecord.h"
 
 namespace {
-constexpr const wchar_t* kPtuLetters[] = {L"A", L"B", L"C", L"D", L"E", L"F", L"G", L"Z"};
+// The list offers one letter more than the rates: "Z" after them.
+constexpr const wchar_t* kLetterAfterRates = L"Z";
 
 constexpr fw::CListView::Column kColumns[] = {
     {L"Nr.", L"__Nr__"},         {L"Nazwa", L"___Nazwa__"},     {L"Ilość", L"__Ilość_"},
@@ -43,7 +46,8 @@ bool CLBTRSLNdialog::OnInitDialog() {
                        IDC_LBTRSLN_DISCOUNT_KIND_LABEL, IDC_LBTRSLN_DISCOUNT_KIND});
     DisableCancelButton();
 
-    for (const wchar_t* letter : kPtuLetters) m_cbPtu.AddString(letter);
+    for (const char letter : std::string_view(device::kRateLetters)) m_cbPtu.AddString(std::wstring(1, static_cast<wchar_t>(letter)));
+    m_cbPtu.AddString(kLetterAfterRates);
     kDiscountKinds.FillComboBox(m_cbDiscountKind);
     m_lvLines.InsertColumns(kColumns);
     OnDefaults();

@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <string_view>
 
+#include "device/DiscountCodes.h"
 #include "sale/KindCatalogue.h"
 
 // A discount or surcharge, by rate or by amount; a sales line and the transaction end code
@@ -19,10 +20,7 @@ inline constexpr KindName<DiscountKind> kDiscountKindNames[] = {
 inline constexpr CKindCatalogue<DiscountKind> kDiscountKinds{kDiscountKindNames,
                                                              DiscountKind::SurchargeAmount};
 
-inline constexpr std::uint8_t kLineNoDiscount = 0;
-inline constexpr std::uint8_t kEndNoDiscount = 0;
-
-// The code of a sales line record.
+// The code of a sales line record (device/DiscountCodes.h).
 std::uint8_t LineDiscountCode(DiscountKind kind);
 // The code of the transaction end records.
 std::uint8_t EndDiscountCode(DiscountKind kind);

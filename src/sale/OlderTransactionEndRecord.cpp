@@ -44,7 +44,7 @@ O_LBTRXEND_PARAMS& COlderTransactionEndRecord::Build(const OlderTransactionEnd& 
         p.discountKind = EndDiscountCode(kind);
         p.discountValue.text = StoreCp1250(m_discountRate, end.discount->rate);
     } else {
-        p.discountKind = kEndNoDiscount;
+        p.discountKind = device::kNoDiscount;
     }
     p.hasPaid = Store(m_paid, end.paid, p.paid);
     p.hasDepositTaken = Store(m_depositTaken, end.depositTaken, p.depositTakenAmount);

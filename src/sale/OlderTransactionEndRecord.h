@@ -10,7 +10,7 @@
 // place until the next Build.
 class COlderTransactionEndRecord {
 public:
-    static constexpr std::size_t kLineCount = 5;
+    static constexpr std::size_t kLineCount = kOlderEndLineCount;
 
     COlderTransactionEndRecord() = default;
     COlderTransactionEndRecord(const COlderTransactionEndRecord&) = delete;

@@ -69,7 +69,7 @@ LBTRXEND1_PARAMS& CTransactionEndRecord::Build(const TransactionEnd& end) {
     p.fixed1 = 0;
     p.fixed2 = 1;
     p.fixed3 = 0;
-    p.discountKind = end.discount ? EndDiscountCode(kDiscountKinds.CodeOf(end.discount->kind)) : kEndNoDiscount;
+    p.discountKind = end.discount ? EndDiscountCode(kDiscountKinds.CodeOf(end.discount->kind)) : device::kNoDiscount;
     p.depositTakenCount = m_taken.Fill(end.depositsTaken);
     p.depositReturnedCount = m_returned.Fill(end.depositsReturned);
     p.hasSystemNumber = end.systemNumber ? 1 : 0;

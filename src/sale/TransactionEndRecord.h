@@ -10,10 +10,10 @@
 // until the next Build.
 class CTransactionEndRecord {
 public:
-    static constexpr std::size_t kLineCount = 3;
+    static constexpr std::size_t kLineCount = kEndLineCount;
     // The record counts each list in one byte; the printer takes at most five payment forms.
     static constexpr std::size_t kMaxRows = 255;
-    static constexpr std::size_t kMaxPayments = 5;
+    static constexpr std::size_t kMaxPayments = kEndPaymentCount;
 
     CTransactionEndRecord() = default;
     CTransactionEndRecord(const CTransactionEndRecord&) = delete;

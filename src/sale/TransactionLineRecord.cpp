@@ -7,7 +7,7 @@
 namespace {
 // A line without a kind or a value has no discount, and sends the value "0".
 std::uint8_t DiscountCode(const TransactionLine& line) {
-    if (line.discountKind.empty() || line.discountValue.empty()) return kLineNoDiscount;
+    if (line.discountKind.empty() || line.discountValue.empty()) return device::kNoDiscount;
     return LineDiscountCode(kDiscountKinds.CodeOf(line.discountKind));
 }
 }  // namespace
@@ -26,7 +26,7 @@ LBTRSLN_PARAMS& CTransactionLineRecord::Build(const TransactionLine& line) {
     p.ptu = ptu.empty() ? '\0' : ptu.front();
     p.price = {0, StoreCp1250(m_price, line.price)};
     p.gross = {0, StoreCp1250(m_gross, line.gross)};
-    const std::wstring& discountValue = discountKind == kLineNoDiscount ? std::wstring(L"0") : line.discountValue;
+    const std::wstring& discountValue = discountKind == device::kNoDiscount ? std::wstring(L"0") : line.discountValue;
     p.discountValue = {0, StoreCp1250(m_discountValue, discountValue)};
     return p;
 }

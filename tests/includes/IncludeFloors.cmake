@@ -1,7 +1,7 @@
-# Fails when an #include of src/ reaches up a floor, when framework/ reaches outside itself,
-# device/ past the framework or library-toolkit/ past the device layer, when the virtual printer
-# reaches past the device layer and its toolkit, or when file pairs or folders include each other
-# in a circle. Run as: cmake -DSOURCE_DIR=<repository> -P IncludeFloors.cmake
+# Fails when an #include reaches up a floor, when framework/ reaches outside itself, device/ past
+# the framework or library-toolkit/ past the device layer, when virtual-printer/, call-tracer/ or
+# replay/ reach past src/'s device floor, or when file pairs or folders include each other in a
+# circle. Run as: cmake -DSOURCE_DIR=<repository> -P IncludeFloors.cmake
 
 cmake_minimum_required(VERSION 3.20)
 
@@ -25,41 +25,94 @@ set(library-toolkit_may_include framework device)
 # that the application object holds: the one pair of the shell that knows each other.
 set(allowed_pairs "app/DemoApp>app/MainFrame")
 
+# The trees beside src/ stand on its device floor: they include src/ folders of that floor and below
+# ("device/...", "framework/..."), and their own folders by the floors below. A folder is named from
+# the repository: "virtual-printer/rules"; the tree's own top folder is its name.
+set(beside_trees virtual-printer call-tracer replay)
+set(beside_src_floor ${floor_device})
+# The virtual printer's layers, bottom up: the value types, a command's request, the files on disk,
+# the rules (the register on top), what it prints, the line, the panel, the control interface's
+# helpers, and the printer with its exports.
+set(floor_virtual-printer/values 0)
+set(floor_virtual-printer/include 0)
+set(floor_virtual-printer/requests 1)
+set(floor_virtual-printer/state 2)
+set(floor_virtual-printer/rules 3)
+set(floor_virtual-printer/printouts 4)
+set(floor_virtual-printer/line 5)
+set(floor_virtual-printer/panel 6)
+set(floor_virtual-printer/control 7)
+set(floor_virtual-printer 8)
+# The tracer and the replay: one folder each, whose file pairs include each other in no circle.
+set(floor_call-tracer 0)
+set(floor_replay 0)
+
 set(problems "")
 set(nodes "")
 set(folders "")
 
-# Reads the quoted includes of `file` (relative to `root`) into the edges of its file pair and folder.
-function(read_includes root file folder)
-  string(REGEX REPLACE "\\.[^./]*$" "" node "${file}")
-  file(STRINGS "${root}/${file}" lines REGEX "^[ \t]*#[ \t]*include[ \t]*\"")
+# `path` of `tree` as the check names it: src/'s from src/, the others' from the repository.
+function(named tree path result)
+  if(tree STREQUAL "src")
+    set(${result} "${path}" PARENT_SCOPE)
+  else()
+    set(${result} "${tree}/${path}" PARENT_SCOPE)
+  endif()
+endfunction()
+
+# The folder of `path` (relative to its tree) in `tree`; a file at the top of a tree beside src/
+# lies in the tree's own folder.
+function(folder_of tree path result)
+  string(REGEX MATCH "^[^/]*/" first "${path}")
+  string(REGEX REPLACE "/$" "" first "${first}")
+  if(first STREQUAL "" AND NOT tree STREQUAL "src")
+    set(${result} "${tree}" PARENT_SCOPE)
+  else()
+    named("${tree}" "${first}" folder)
+    set(${result} "${folder}" PARENT_SCOPE)
+  endif()
+endfunction()
+
+# Reads the quoted includes of `file` (relative to the tree `tree`) into the edges of its file pair
+# and folder.
+function(read_includes tree file folder)
+  named("${tree}" "${file}" shown)
+  string(REGEX REPLACE "\\.[^./]*$" "" node "${shown}")
+  file(STRINGS "${SOURCE_DIR}/${tree}/${file}" lines REGEX "^[ \t]*#[ \t]*include[ \t]*\"")
   foreach(line IN LISTS lines)
     string(REGEX REPLACE "^[ \t]*#[ \t]*include[ \t]*\"([^\"]*)\".*$" "\\1" target "${line}")
+    # A bare name is a file of the same folder; a path starts at the tree's own folders, else at src/.
+    set(target_tree "${tree}")
     if(NOT target MATCHES "/")
       get_filename_component(directory "${file}" DIRECTORY)
-      set(target "${directory}/${target}")
-    elseif(folder STREQUAL "virtual-printer")
-      # The virtual printer names its own layers from its folder: "rules/Receipt.h".
+      if(directory)
+        set(target "${directory}/${target}")
+      endif()
+    elseif(NOT tree STREQUAL "src")
       string(REGEX REPLACE "/.*$" "" first "${target}")
-      if(IS_DIRECTORY "${root}/virtual-printer/${first}")
-        set(target "virtual-printer/${target}")
+      if(NOT IS_DIRECTORY "${SOURCE_DIR}/${tree}/${first}")
+        set(target_tree "src")
       endif()
     endif()
-    string(REGEX REPLACE "/.*$" "" target_folder "${target}")
-    string(REGEX REPLACE "\\.[^./]*$" "" target_node "${target}")
-    if(folder STREQUAL "virtual-printer")
-      if(NOT target_folder MATCHES "^(virtual-printer|device|library-toolkit|framework)$")
-        list(APPEND problems "${file}: the virtual printer includes ${target}, past the device layer")
+    folder_of("${target_tree}" "${target}" target_folder)
+    if(target_tree STREQUAL "src" AND NOT IS_DIRECTORY "${SOURCE_DIR}/src/${target_folder}")
+      set(target_folder "src/${target_folder}")   # no folder of src/, such as another tree's name: on no floor
+    endif()
+    named("${target_tree}" "${target}" target_shown)
+    string(REGEX REPLACE "\\.[^./]*$" "" target_node "${target_shown}")
+    if(NOT DEFINED floor_${target_folder})
+      list(APPEND problems "${shown}: ${target} lies on no floor")
+    elseif(NOT tree STREQUAL target_tree)
+      if(floor_${target_folder} GREATER beside_src_floor)
+        list(APPEND problems "${shown}: includes src/${target}, past src's device floor")
       endif()
-    elseif(NOT DEFINED floor_${target_folder})
-      list(APPEND problems "${file}: ${target} lies on no floor")
     elseif(folder IN_LIST closed_folders AND NOT target_folder STREQUAL folder)
       list(APPEND problems "${file}: ${folder}/ includes ${target} from outside itself")
     elseif(DEFINED ${folder}_may_include AND NOT target_folder STREQUAL folder AND NOT target_folder IN_LIST ${folder}_may_include)
       string(REPLACE ";" " and " may "${${folder}_may_include}")
       list(APPEND problems "${file}: ${folder}/ includes ${target}, past ${may}")
     elseif(floor_${target_folder} GREATER floor_${folder})
-      list(APPEND problems "${file}: includes ${target} from a floor above")
+      list(APPEND problems "${shown}: includes ${target} from a floor above")
     endif()
     if(NOT target_folder STREQUAL folder)
       list(APPEND folder_edges_${folder} "${target_folder}")
@@ -119,24 +172,19 @@ function(find_circle edges members result)
   set(${result} "${text}" PARENT_SCOPE)
 endfunction()
 
-foreach(root_name src virtual-printer)
-  if(root_name STREQUAL "src")
-    set(root "${SOURCE_DIR}/src")
-  else()
-    set(root "${SOURCE_DIR}")
-  endif()
-  if(root_name STREQUAL "src")
-    file(GLOB_RECURSE files RELATIVE "${root}" "${root}/*.h" "${root}/*.cpp")
-  else()
-    file(GLOB_RECURSE files RELATIVE "${root}" "${root}/virtual-printer/*.h" "${root}/virtual-printer/*.cpp")
-  endif()
+foreach(tree src ${beside_trees})
+  file(GLOB_RECURSE files RELATIVE "${SOURCE_DIR}/${tree}" "${SOURCE_DIR}/${tree}/*.h" "${SOURCE_DIR}/${tree}/*.cpp")
   foreach(file IN LISTS files)
-    string(REGEX REPLACE "/.*$" "" folder "${file}")
-    if(root_name STREQUAL "src" AND NOT DEFINED floor_${folder})
-      list(APPEND problems "src/${folder}/ lies on no floor: give it one in this check")
+    folder_of("${tree}" "${file}" folder)
+    if(NOT DEFINED floor_${folder})
+      if(tree STREQUAL "src")
+        list(APPEND problems "src/${folder}/ lies on no floor: give it one in this check")
+      else()
+        list(APPEND problems "${folder}/ lies on no floor: give it one in this check")
+      endif()
       continue()
     endif()
-    read_includes("${root}" "${file}" "${folder}")
+    read_includes("${tree}" "${file}" "${folder}")
     list(APPEND nodes "${node}")
     list(APPEND folders "${folder}")
   endforeach()

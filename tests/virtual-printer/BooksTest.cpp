@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "rules/Decimal.h"
+#include "values/Decimal.h"
 #include "rules/LetterSplit.h"
 #include "PrinterFixture.h"
 

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "rules/Decimal.h"
+#include "values/Decimal.h"
 
 TEST(DecimalTest, ReadsOnlyPlainAmountsWithADot) {
     struct Case {

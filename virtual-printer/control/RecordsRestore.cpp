@@ -6,7 +6,7 @@
 
 #include "device/DeviceRecords.h"
 #include "device/RateLetters.h"
-#include "rules/Widen.h"
+#include "values/Widen.h"
 
 // The interface's record is the device library's, byte for byte.
 static_assert(sizeof(VpFiscalRecord) == sizeof(LBFSTRQ27_PARAMS) && offsetof(VpFiscalRecord, texts) == offsetof(LBFSTRQ27_PARAMS, totalizerText));

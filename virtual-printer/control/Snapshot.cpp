@@ -4,7 +4,7 @@
 #include <cstring>
 
 #include "include/BrivantPrinterControl.h"
-#include "rules/Widen.h"
+#include "values/Widen.h"
 #include "state/FiscalMemory.h"
 #include "state/StateCodec.h"
 #include "state/StateFile.h"

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "line/Configuration.h"
-#include "rules/Refusal.h"
+#include "values/Refusal.h"
 
 // The printer's whole state in one file: the RAM file, the fiscal memory and the ini as they
 // stand on disk, and the switches and clock in force, which the control interface may have set

@@ -6,7 +6,8 @@
 
 #include "device/CenturyYear.h"
 #include "device/DeviceRecords.h"
-#include "rules/Widen.h"
+#include "values/Widen.h"
+#include "device/RateLetters.h"
 
 // The interface's records are the device library's, byte for byte.
 static_assert(sizeof(VpLongStatus) == sizeof(LBFSTRQ_PARAMS) && offsetof(VpLongStatus, uniqueNumber) == offsetof(LBFSTRQ_PARAMS, uniqueNumber));
@@ -15,8 +16,7 @@ static_assert(sizeof(VpFiscalSummary) == sizeof(LBFSTRQ24_PARAMS) && offsetof(Vp
 
 namespace {
 
-constexpr int kCapacity = 2000;
-constexpr std::size_t kMaxHeaderLength = 500;
+constexpr int kCapacity = static_cast<int>(kFiscalMemoryCapacity);
 constexpr std::size_t kMaxUniqueNumberLength = 32;
 constexpr int kRamClearReason = 1;
 
@@ -26,7 +26,7 @@ Refusal Contradiction(const std::wstring& text) { return {VP_E_STATUS_CONTRADICT
 std::wstring Quoted(const char* text) { return text ? L"\"" + Widen(text) + L"\"" : L"null"; }
 
 std::wstring LetterName(const char* field, std::size_t letter) {
-    return Widen(field) + L" " + std::wstring(1, static_cast<wchar_t>(L'A' + letter));
+    return Widen(field) + L" " + static_cast<wchar_t>(device::kRateLetters[letter]);
 }
 
 Refusal ReadRates(const VpLongStatus& status, PrinterState& state) {
@@ -119,13 +119,13 @@ Refusal RestoreFromStatus(const VpLongStatus& status, const VpFiscalSummary* sum
     state.header = current.header;
     state.clockOffsetSeconds = current.clockOffsetSeconds;
     if (header) {
-        if (std::strlen(header) > kMaxHeaderLength) return Bad(L"header: " + std::to_wstring(std::strlen(header)) + L" characters, at most 500");
+        if (std::strlen(header) > kMaxHeaderLength) return Bad(L"header: " + std::to_wstring(std::strlen(header)) + L" characters, at most " + std::to_wstring(kMaxHeaderLength));
         state.header = header;
     }
     if (Refusal refusal = ReadRates(status, state)) return refusal;
     if (Refusal refusal = ReadUniqueNumber(status.uniqueNumber, state.uniqueNumber)) return refusal;
     for (std::size_t i = 0; i < kRateLetters; ++i) {
-        if (Refusal refusal = ReadAmount(("totalizerText " + std::string(1, static_cast<char>('A' + i))).c_str(), status.totalizerText[i],
+        if (Refusal refusal = ReadAmount(("totalizerText " + std::string(1, device::kRateLetters[i])).c_str(), status.totalizerText[i],
                                          state.dayTotals[i])) {
             return refusal;
         }
@@ -144,13 +144,13 @@ Refusal RestoreFromStatus(const VpLongStatus& status, const VpFiscalSummary* sum
     DateTime fiscalization = last ? *last : DateTime{now.year, now.month, now.day, 0, 0, 0};
     if (summary) {
         if (!IsValidDate(summary->fiscalizationYear, summary->fiscalizationMonth, summary->fiscalizationDay) ||
-            summary->fiscalizationYear < 1950 || summary->fiscalizationYear > 2049) {
+            !IsCenturyYear(summary->fiscalizationYear)) {
             return Bad(L"fiscalization " + std::to_wstring(summary->fiscalizationYear) + L"-" + std::to_wstring(summary->fiscalizationMonth) +
-                       L"-" + std::to_wstring(summary->fiscalizationDay) + L": not a date from 1950 to 2049");
+                       L"-" + std::to_wstring(summary->fiscalizationDay) + L": not a date from " + CenturyYears());
         }
         fiscalization = DateTime{summary->fiscalizationYear, summary->fiscalizationMonth, summary->fiscalizationDay, 0, 0, 0};
         if (summary->freeRecords < 0 || summary->freeRecords > kCapacity) {
-            return Bad(L"freeRecords " + std::to_wstring(summary->freeRecords) + L": expected 0 to 2000");
+            return Bad(L"freeRecords " + std::to_wstring(summary->freeRecords) + L": expected 0 to " + std::to_wstring(kCapacity));
         }
         if (summary->dailyRecords < 0) return Bad(L"dailyRecords " + std::to_wstring(summary->dailyRecords) + L": below zero");
         dailyRecords = summary->dailyRecords;

@@ -2,8 +2,8 @@
 #include <vector>
 
 #include "include/BrivantPrinterControl.h"
-#include "rules/PrinterState.h"
-#include "rules/Refusal.h"
+#include "values/PrinterState.h"
+#include "values/Refusal.h"
 
 // Another printer, made from what a program read of it: the RAM and a fiscal memory whose
 // records agree with the status's counters.

@@ -6,7 +6,8 @@
 #include <cwchar>
 #include <optional>
 
-#include "rules/DateTime.h"
+#include "values/DateTime.h"
+#include "device/CenturyYear.h"
 
 namespace {
 
@@ -34,12 +35,12 @@ std::optional<long long> WholeNumber(const std::wstring& text) {
     return value;
 }
 
-// The printer's year byte holds 1950 to 2049; a clock beyond them could not be shown.
+// A clock beyond the years of the printer's year byte could not be shown.
 bool ClockShowable(long long offset) {
     constexpr long long kCentury = 100LL * 366 * 24 * 3600;
     if (offset < -kCentury || offset > kCentury) return false;
     const int year = PrinterNow(offset).year;
-    return year >= 1950 && year <= 2049;
+    return IsCenturyYear(year);
 }
 
 }  // namespace
@@ -74,7 +75,8 @@ Configuration CConfiguration::Load(const std::wstring& folder, const Configurati
     } else {
         config.clockOffsetSeconds = previous.clockOffsetSeconds;
         config.refused.push_back(std::wstring(ini::kClockOffset) + L"=" + offset +
-                                 L": oczekiwano sekund, o które zegar drukarki odbiega od komputera, w latach 1950-2049; obowiązuje " +
+                                 L": oczekiwano sekund, o które zegar drukarki odbiega od komputera, w latach " +
+                                 std::to_wstring(kEarliestCenturyYear) + L"-" + std::to_wstring(kLatestCenturyYear) + L"; obowiązuje " +
                                  std::to_wstring(previous.clockOffsetSeconds));
     }
     return config;

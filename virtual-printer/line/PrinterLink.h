@@ -8,7 +8,7 @@
 #include <windows.h>
 
 #include "line/Configuration.h"
-#include "rules/Refusal.h"
+#include "values/Refusal.h"
 #include "requests/RequestFields.h"
 #include "line/TrafficLog.h"
 

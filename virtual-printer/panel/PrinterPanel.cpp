@@ -8,9 +8,9 @@
 #include <string_view>
 
 #include "framework/Dpi.h"
-#include "rules/DateTime.h"
-#include "rules/ErrorCodes.h"
-#include "rules/Widen.h"
+#include "values/DateTime.h"
+#include "values/ErrorCodes.h"
+#include "values/Widen.h"
 #include "panel/PanelIds.h"
 
 namespace {

@@ -1,8 +1,8 @@
 #pragma once
 #include <vector>
 
-#include "rules/PrinterState.h"
-#include "rules/Refusal.h"
+#include "values/PrinterState.h"
+#include "values/Refusal.h"
 #include "device/DeviceRecords.h"
 
 // Reads the fiscal memory one record a call, from a position set by date or by number.

@@ -3,7 +3,6 @@
 #include <windows.h>
 
 #include "device/Utf8.h"
-#include "panel/PanelFeed.h"
 #include "framework/UniqueHandle.h"
 
 void CPaperRoll::Line(std::wstring_view text) {
@@ -32,7 +31,7 @@ void CPaperRoll::Rule(wchar_t c) { m_lines.emplace_back(kWidth, c); }
 bool CPaperRoll::Feed() {
     std::wstring text;
     for (const std::wstring& line : m_lines) {
-        if (m_panel) m_panel->Line(line);
+        if (m_sink) m_sink(line);
         if (m_lineDelayMs > 0) ::Sleep(static_cast<DWORD>(m_lineDelayMs));
         text += line + L"\r\n";
     }

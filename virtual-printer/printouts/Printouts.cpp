@@ -1,11 +1,12 @@
 #include "printouts/Printouts.h"
-#include "rules/Widen.h"
+#include "values/Widen.h"
+#include "device/RateLetters.h"
 
 namespace {
 
 std::wstring Amount(CDecimal value) { return Widen(value.Format(2)); }
 std::wstring Minus(CDecimal value) { return L"-" + Amount(value); }
-wchar_t Letter(int index) { return static_cast<wchar_t>(L'A' + index); }
+wchar_t Letter(int index) { return static_cast<wchar_t>(device::kRateLetters[index]); }
 
 }  // namespace
 

@@ -2,9 +2,12 @@
 
 #include <algorithm>
 
+#include "device/CenturyYear.h"
+
 namespace {
 
-std::uint8_t CenturyYear(int year) { return static_cast<std::uint8_t>(year % 100); }
+// The printer's clock and records stay within the years the byte holds.
+std::uint8_t CenturyYear(int year) { return CenturyByteOfFullYear(year).value_or(0); }
 
 }  // namespace
 
@@ -64,7 +67,7 @@ void CStatusRecords::Summary(const PrinterState& state, int dailyRecords, std::s
     for (int i = 0; i < kRateLetters; ++i) {
         const auto index = static_cast<std::size_t>(i);
         std::string text = "PTU ";
-        text += static_cast<char>('A' + i);
+        text += device::kRateLetters[index];
         text += ' ';
         text += RateText(state, i);
         if (i < state.rateCount && !state.rates[index].exempt) text += "%";

@@ -2,7 +2,7 @@
 #include <array>
 #include <string>
 
-#include "rules/PrinterState.h"
+#include "values/PrinterState.h"
 #include "device/DeviceRecords.h"
 
 // What the printer says about itself at the moment it is asked; also what the status describes

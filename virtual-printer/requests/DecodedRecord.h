@@ -1,5 +1,5 @@
 #pragma once
-#include "rules/Refusal.h"
+#include "values/Refusal.h"
 #include "requests/RequestFields.h"
 
 // What every decoded record holds: its fields for the sequence, whether it came at all, and

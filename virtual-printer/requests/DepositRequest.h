@@ -1,6 +1,6 @@
 #pragma once
-#include "rules/Receipt.h"
-#include "rules/Refusal.h"
+#include "values/ReceiptLines.h"
+#include "values/Refusal.h"
 #include "requests/DecodedRecord.h"
 #include "device/DeviceRecords.h"
 

@@ -1,10 +1,15 @@
 #include "requests/EndRequest.h"
 
 #include "requests/FieldCheck.h"
-#include "rules/Widen.h"
+#include "values/Widen.h"
+#include "device/DiscountCodes.h"
 #include "device/PaymentKinds.h"
 
 namespace {
+
+std::wstring PaymentKindRange() {
+    return L"oczekiwano " + std::to_wstring(kFirstPaymentKind) + L" do " + std::to_wstring(kLastPaymentKind);
+}
 
 // The extra lines of an end record: each of the first `count` must be there.
 void ReadLines(int count, int echoLimit, const char* const* lines, EndRequest& request, CFieldCheck& check) {
@@ -19,7 +24,7 @@ void ReadPayments(const LBTRXEND1_PARAMS& p, EndRequest& request, CFieldCheck& c
     for (int i = 0; listed && i < p.paymentCount; ++i) {
         const int kind = p.paymentKinds[i];
         request.fields.Number(kind).Text(p.paymentNames[i]).Value(p.paymentAmounts[i]);
-        check.Expect(kind >= 1 && kind <= 5, vp::kBadArgument, L"Rodzaj płatności " + std::to_wstring(kind) + L", oczekiwano 1 do 5");
+        check.Expect(IsPaymentKind(kind), vp::kBadArgument, L"Rodzaj płatności " + std::to_wstring(kind) + L", " + PaymentKindRange());
         Payment payment;
         payment.label = std::wstring(PaymentKindName(kind)) + L" " + check.Required(p.paymentNames[i]);
         payment.amount = check.Amount(p.paymentAmounts[i], L"Kwota płatności");
@@ -67,10 +72,13 @@ EndRequest DecodeEnd(const LBTRXEND1_PARAMS* params) {
         CFieldCheck check;
         const std::wstring footer = check.Required(p.registerNo) + L"  " + check.Required(p.cashier);
         if (p.hasSystemNumber) request.extraLines.push_back(L"Nr systemowy: " + check.Required(p.systemNumber));
-        check.Expect(p.discountKind <= 4, vp::kBadDiscount, L"Rodzaj rabatu " + std::to_wstring(p.discountKind) + L", oczekiwano 0 do 4");
-        check.Expect(p.lineCount <= 3, vp::kBadArgument, L"Linie dodatkowe " + std::to_wstring(p.lineCount) + L", oczekiwano do 3");
-        check.Expect(p.paymentCount <= 5, vp::kBadArgument, L"Formy płatności " + std::to_wstring(p.paymentCount) + L", oczekiwano do 5");
-        ReadLines(p.lineCount, 3, p.lines, request, check);
+        check.Expect(p.discountKind <= std::size(device::kEndDiscounts), vp::kBadDiscount,
+                     L"Rodzaj rabatu " + std::to_wstring(p.discountKind) + L", oczekiwano 0 do " + std::to_wstring(std::size(device::kEndDiscounts)));
+        check.Expect(p.lineCount <= kEndLineCount, vp::kBadArgument,
+                     L"Linie dodatkowe " + std::to_wstring(p.lineCount) + L", oczekiwano do " + std::to_wstring(kEndLineCount));
+        check.Expect(p.paymentCount <= kEndPaymentCount, vp::kBadArgument,
+                     L"Formy płatności " + std::to_wstring(p.paymentCount) + L", oczekiwano do " + std::to_wstring(kEndPaymentCount));
+        ReadLines(p.lineCount, static_cast<int>(kEndLineCount), p.lines, request, check);
 
         fields.Value(p.total).Value(p.dsp);
         if (p.discountKind) fields.Value(p.discountValue);
@@ -99,15 +107,17 @@ EndRequest DecodeOlderEnd(const O_LBTRXEND_PARAMS* params) {
 
         CFieldCheck check;
         request.footer = L"Kod: " + check.Required(p.code);
-        check.Expect(p.lineCount <= 5, vp::kBadArgument, L"Linie dodatkowe " + std::to_wstring(p.lineCount) + L", oczekiwano do 5");
-        check.Expect(p.discountKind <= 2, vp::kBadDiscount, L"Rodzaj rabatu " + std::to_wstring(p.discountKind) + L", oczekiwano 0 do 2");
-        ReadLines(p.lineCount, 5, p.lines, request, check);
+        check.Expect(p.lineCount <= kOlderEndLineCount, vp::kBadArgument,
+                     L"Linie dodatkowe " + std::to_wstring(p.lineCount) + L", oczekiwano do " + std::to_wstring(kOlderEndLineCount));
+        check.Expect(p.discountKind <= device::kOlderEndDiscountCount, vp::kBadDiscount,
+                     L"Rodzaj rabatu " + std::to_wstring(p.discountKind) + L", oczekiwano 0 do " + std::to_wstring(device::kOlderEndDiscountCount));
+        ReadLines(p.lineCount, static_cast<int>(kOlderEndLineCount), p.lines, request, check);
 
         fields.Value(p.total);
         if (p.discountKind) fields.Value(p.discountValue);
         SettlementInput& input = request.input;
         input.total = check.Amount(p.total, L"Total");
-        input.adjustmentKind = p.discountKind;   // 1 and 2 are a discount and a surcharge rate, as in the current set
+        input.adjustmentKind = p.discountKind;   // the end's codes, of which it knows the first two
         input.adjustmentValue = check.AmountIf(p.discountKind != 0, p.discountValue, L"Rabat");
         struct Form {
             bool on;
@@ -115,9 +125,9 @@ EndRequest DecodeOlderEnd(const O_LBTRXEND_PARAMS* params) {
             const char* name;
             const LB_VALUE& amount;
         };
-        for (const Form& form : {Form{p.hasCard != 0, L"Karta", p.cardName, p.cardAmount},
-                                 Form{p.hasCheque != 0, L"Czek", p.chequeName, p.chequeAmount},
-                                 Form{p.hasVoucher != 0, L"Bon", p.voucherName, p.voucherAmount}}) {
+        for (const Form& form : {Form{p.hasCard != 0, PaymentKindName(kPaymentCard), p.cardName, p.cardAmount},
+                                 Form{p.hasCheque != 0, PaymentKindName(kPaymentCheque), p.chequeName, p.chequeAmount},
+                                 Form{p.hasVoucher != 0, PaymentKindName(kPaymentVoucher), p.voucherName, p.voucherAmount}}) {
             if (!form.on) continue;
             fields.Text(form.name).Value(form.amount);
             Payment payment;

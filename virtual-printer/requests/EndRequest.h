@@ -2,9 +2,9 @@
 #include <string>
 #include <vector>
 
-#include "rules/Refusal.h"
+#include "values/Refusal.h"
 #include "requests/DecodedRecord.h"
-#include "rules/Settlement.h"
+#include "values/SettlementInput.h"
 #include "device/DeviceRecords.h"
 
 // The end of a receipt as it came, in either command set: its fields for the sequence and

@@ -1,8 +1,8 @@
 #pragma once
 #include <string>
 
-#include "rules/Decimal.h"
-#include "rules/Refusal.h"
+#include "values/Decimal.h"
+#include "values/Refusal.h"
 #include "device/DeviceRecords.h"
 
 // Checks the fields of a record in the order a printer checks them and keeps the first

@@ -2,12 +2,6 @@
 
 #include <cstring>
 
-namespace {
-
-constexpr std::size_t kMaxHeaderLength = 500;
-
-}  // namespace
-
 HeaderRequest DecodeHeader(const char* header, const char* registerNo, const char* cashier) {
     HeaderRequest request;
     request.present = true;

@@ -1,6 +1,7 @@
 #pragma once
 #include <string>
 
+#include "values/PrinterState.h"
 #include "requests/DecodedRecord.h"
 #include "device/DeviceRecords.h"
 

@@ -3,23 +3,29 @@
 #include <cstring>
 
 #include "requests/FieldCheck.h"
-#include "rules/Widen.h"
+#include "values/Widen.h"
+#include "device/DiscountCodes.h"
+#include "device/RateLetters.h"
 
 namespace {
 
 constexpr std::size_t kMaxNameLength = 40;
 constexpr int kQuantityPlaces = 3;
 
-// The line's own discount or surcharge: 1 amount off, 2 percent off, 3 amount on top, 4 percent on top.
+// The line's own discount or surcharge, by the sales line's codes.
 void ApplyDiscount(const LBTRSLN_PARAMS& params, SaleLine& line, CFieldCheck& check) {
     line.value = line.gross;
-    if (params.discountKind == 0) return;
-    if (params.discountKind > 4) return check.Fail(vp::kBadDiscount, L"Rodzaj rabatu " + std::to_wstring(params.discountKind) + L", oczekiwano 0 do 4");
+    if (params.discountKind == device::kNoDiscount) return;
+    const std::optional<device::Discount> kind = device::DiscountOf(device::kLineDiscounts, params.discountKind);
+    if (!kind) {
+        return check.Fail(vp::kBadDiscount, L"Rodzaj rabatu " + std::to_wstring(params.discountKind) + L", oczekiwano 0 do " +
+                                                std::to_wstring(std::size(device::kLineDiscounts)));
+    }
     const CDecimal entered = check.Amount(params.discountValue, L"Rabat pozycji");
     if (check.Failed()) return;
     if (entered.IsZero()) return check.Fail(vp::kBadDiscount, L"Rabat pozycji 0");
-    const bool percent = params.discountKind == 2 || params.discountKind == 4;
-    line.surcharge = params.discountKind >= 3;
+    const bool percent = kind->rate;
+    line.surcharge = kind->surcharge;
     if (percent) {
         if (entered >= CDecimal::FromUnits(100)) return check.Fail(vp::kBadDiscount, L"Procent rabatu " + Widen(entered.FormatShort()) + L", oczekiwano poniżej 100");
         const auto share = line.gross.PercentOf(entered, 2);
@@ -59,8 +65,10 @@ LineRequest DecodeLine(const LBTRSLN_PARAMS* params) {
         line.gross = form.Amount(p.gross, L"Brutto");
         form.Expect(form.Failed() || !line.quantity.IsZero(), vp::kBadArgument, L"Ilość 0");
         form.Expect(form.Failed() || !line.price.IsZero(), vp::kBadArgument, L"Cena 0");
-        form.Expect(p.ptu >= 'A' && p.ptu <= 'G', vp::kRateNotInUse, L"Stawka spoza A do G");
-        line.letter = p.ptu - 'A';
+        const std::optional<std::size_t> letter = device::RateLetterIndex(p.ptu);
+        const std::wstring letters = Widen(device::kRateLetters);
+        form.Expect(letter.has_value(), vp::kRateNotInUse, std::wstring(L"Stawka spoza ") + letters.front() + L" do " + letters.back());
+        line.letter = static_cast<int>(letter.value_or(0));
         request.refusal = form.Result();
         if (form.Failed()) return;
 

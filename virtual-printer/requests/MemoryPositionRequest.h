@@ -1,7 +1,7 @@
 #pragma once
 #include <string>
 
-#include "rules/DateTime.h"
+#include "values/DateTime.h"
 #include "requests/DecodedRecord.h"
 #include "device/DeviceRecords.h"
 

@@ -10,13 +10,13 @@ RatesRequest DecodeRates(const LBSETPTU_PARAMS* params) {
         request.fields.Record(p);
 
         CFieldCheck check;
-        check.Expect(p.count >= 1 && p.count <= kRateLetters, vp::kBadRates, L"Liczba stawek " + std::to_wstring(p.count) + L", oczekiwano 1 do 7");
+        check.Expect(p.count >= 1 && p.count <= kRateLetters, vp::kBadRates, L"Liczba stawek " + std::to_wstring(p.count) + L", oczekiwano 1 do " + std::to_wstring(kRateLetters));
         check.Expect(p.rates != nullptr, vp::kMissingArgument, L"Stawki: brak");
         request.count = p.count;
         for (int i = 0; !check.Failed() && i < p.count; ++i) {
             const LB_VALUE& value = p.rates[i];
             VatRate& rate = request.rates[static_cast<std::size_t>(i)];
-            if (value.text != nullptr && std::strcmp(value.text, "100") == 0) {
+            if (value.text != nullptr && std::strcmp(value.text, device::kExemptRateText) == 0) {
                 rate.exempt = true;
                 continue;
             }

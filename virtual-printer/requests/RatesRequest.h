@@ -2,9 +2,9 @@
 #include <array>
 #include <optional>
 
-#include "rules/DateTime.h"
-#include "rules/PrinterState.h"
-#include "rules/Refusal.h"
+#include "values/DateTime.h"
+#include "values/PrinterState.h"
+#include "values/Refusal.h"
 #include "requests/DecodedRecord.h"
 #include "device/DeviceRecords.h"
 

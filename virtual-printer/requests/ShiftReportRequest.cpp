@@ -1,7 +1,7 @@
 #include "requests/ShiftReportRequest.h"
 
 #include "requests/FieldCheck.h"
-#include "rules/Widen.h"
+#include "values/Widen.h"
 #include "device/PaymentKinds.h"
 
 ShiftReportRequest DecodeShiftReport(const LBCSHREP2_PARAMS* params) {
@@ -33,7 +33,8 @@ ShiftReportRequest DecodeShiftReport(const LBCSHREP2_PARAMS* params) {
         for (std::size_t i = 0; i < request.amounts.size(); ++i) request.amounts[i] = check.Amount(*amountFields[i], L"Kwota raportu");
         for (int i = 0; i < p.paymentCount; ++i) {
             const int kind = p.paymentKinds[i];
-            check.Expect(kind >= 1 && kind <= 5, vp::kBadArgument, L"Rodzaj płatności " + std::to_wstring(kind) + L", oczekiwano 1 do 5");
+            check.Expect(IsPaymentKind(kind), vp::kBadArgument, L"Rodzaj płatności " + std::to_wstring(kind) + L", oczekiwano " +
+                                                          std::to_wstring(kFirstPaymentKind) + L" do " + std::to_wstring(kLastPaymentKind));
             const std::wstring name = check.Required(p.paymentNames[i]);
             const CDecimal amount = check.Amount(p.paymentAmounts[i], L"Kwota płatności");
             request.payments.emplace_back(std::wstring(PaymentKindName(kind)) + L" " + name, amount);

@@ -4,8 +4,8 @@
 #include <utility>
 #include <vector>
 
-#include "rules/Decimal.h"
-#include "rules/Refusal.h"
+#include "values/Decimal.h"
+#include "values/Refusal.h"
 #include "requests/DecodedRecord.h"
 #include "device/DeviceRecords.h"
 

@@ -3,12 +3,11 @@
 #include <algorithm>
 
 #include "state/FiscalMemory.h"
-#include "rules/Widen.h"
+#include "values/Widen.h"
 #include "state/StateFile.h"
 
 namespace {
 
-constexpr std::size_t kFiscalMemoryCapacity = 2000;
 constexpr int kMaxDeclaredLines = 80;
 constexpr int kRamClearDamagedMemory = 1;   // the reason code of a RAM clear after a damaged memory
 

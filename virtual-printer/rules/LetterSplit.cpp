@@ -1,6 +1,6 @@
 #include "rules/LetterSplit.h"
 
-#include "rules/Widen.h"
+#include "values/Widen.h"
 
 namespace {
 

@@ -1,9 +1,9 @@
 #pragma once
 #include <array>
 
-#include "rules/Decimal.h"
-#include "rules/PrinterState.h"
-#include "rules/Refusal.h"
+#include "values/Decimal.h"
+#include "values/PrinterState.h"
+#include "values/Refusal.h"
 
 // Splits a receipt's discount or surcharge over the rate letters in proportion to their sales,
 // by largest remainder: each letter first takes the whole grosze of its exact share, and the

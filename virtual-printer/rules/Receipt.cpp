@@ -1,6 +1,6 @@
 #include "rules/Receipt.h"
 
-#include "rules/ErrorCodes.h"
+#include "values/ErrorCodes.h"
 
 int CReceipt::AddDeposit(const DepositLine& deposit) {
     CDecimal& sum = deposit.returned ? m_depositsReturned : m_depositsTaken;

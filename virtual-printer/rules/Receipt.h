@@ -1,31 +1,10 @@
 #pragma once
 #include <array>
-#include <string>
 #include <vector>
 
-#include "rules/Decimal.h"
-#include "rules/PrinterState.h"
-
-// One sold line as the printer accepted it.
-struct SaleLine {
-    std::wstring name;
-    CDecimal quantity;
-    CDecimal price;
-    CDecimal gross;
-    int letter = 0;            // 0 is A
-    bool surcharge = false;
-    CDecimal adjustment;       // the discount or surcharge in money, 0 when none
-    std::wstring adjustmentLabel;
-    CDecimal value;            // gross after its discount or surcharge
-};
-
-struct DepositLine {
-    bool returned = false;
-    bool storno = false;
-    std::wstring number;
-    std::wstring quantity;
-    CDecimal amount;
-};
+#include "values/Decimal.h"
+#include "values/PrinterState.h"
+#include "values/ReceiptLines.h"
 
 // The receipt that is open on the printer: its lines and deposits, checked as they come.
 class CReceipt {

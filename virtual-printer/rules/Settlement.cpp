@@ -1,8 +1,9 @@
 #include "rules/Settlement.h"
 
-#include "rules/ErrorCodes.h"
+#include "values/ErrorCodes.h"
 #include "rules/LetterSplit.h"
-#include "rules/Widen.h"
+#include "values/Widen.h"
+#include "device/DiscountCodes.h"
 
 namespace {
 
@@ -17,12 +18,11 @@ Refusal CSettlement::Compute(const CReceipt& receipt, const SettlementInput& inp
         return {vp::kTotalMismatch, L"pozycje " + Amount(out.linesTotal) + L", podano " + Amount(input.total)};
     }
 
-    if (input.adjustmentKind != 0) {
-        if (input.adjustmentKind < 1 || input.adjustmentKind > 4 || input.adjustmentValue.IsZero()) {
-            return {vp::kBadDiscount, L"Rabat 0"};
-        }
-        const bool percent = input.adjustmentKind <= 2;
-        out.surcharge = input.adjustmentKind == 2 || input.adjustmentKind == 4;
+    if (input.adjustmentKind != device::kNoDiscount) {
+        const std::optional<device::Discount> kind = device::DiscountOf(device::kEndDiscounts, input.adjustmentKind);
+        if (!kind || input.adjustmentValue.IsZero()) return {vp::kBadDiscount, L"Rabat 0"};
+        const bool percent = kind->rate;
+        out.surcharge = kind->surcharge;
         if (percent) {
             if (input.adjustmentValue >= CDecimal::FromUnits(100)) {
                 return {vp::kBadDiscount, L"Procent rabatu " + Widen(input.adjustmentValue.FormatShort()) + L", oczekiwano poniżej 100"};

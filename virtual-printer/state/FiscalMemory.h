@@ -2,7 +2,7 @@
 #include <string>
 #include <vector>
 
-#include "rules/PrinterState.h"
+#include "values/PrinterState.h"
 
 // The fiscal memory in a file of its own, append-only: its first line says when and under which
 // unique number the printer was fiscalized, and each record after it is one line with its own

@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "rules/DateTime.h"
-#include "rules/Decimal.h"
-#include "rules/PrinterState.h"
+#include "values/DateTime.h"
+#include "values/Decimal.h"
+#include "values/PrinterState.h"
 
 // The text forms of the printer's lasting memory: one codec per kind of value, the same pair
 // writing and reading it, and the check that guards every line or file.

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "rules/PrinterState.h"
+#include "values/PrinterState.h"
 
 // The printer's RAM on disk: the day's counters, totalizers, cash, header and rates. A save
 // replaces the file atomically, so a crash at any moment leaves either the old or the new state,

@@ -1,8 +1,10 @@
-#include "rules/DateTime.h"
+#include "values/DateTime.h"
 
 #include <windows.h>
 
 #include <cstdio>
+
+#include "device/CenturyYear.h"
 
 std::string DateTime::Text() const {
     char text[32];
@@ -62,3 +64,5 @@ bool IsValidDate(int year, int month, int day) {
 bool IsValidTime(int hour, int minute, int second) {
     return hour >= 0 && hour < 24 && minute >= 0 && minute < 60 && second >= 0 && second < 60;
 }
+
+std::wstring CenturyYears() { return std::to_wstring(kEarliestCenturyYear) + L" to " + std::to_wstring(kLatestCenturyYear); }

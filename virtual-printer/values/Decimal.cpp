@@ -1,4 +1,4 @@
-#include "rules/Decimal.h"
+#include "values/Decimal.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #pragma once
 #include <string>
 
-#include "rules/ErrorCodes.h"
+#include "values/ErrorCodes.h"
 
 // A command's answer: 0, or an error code with what exactly was wrong, for ErrorMessage.
 struct Refusal {

@@ -31,3 +31,5 @@ DateTime MomentOf(std::int64_t seconds);
 std::int64_t ComputerSeconds();
 bool IsValidDate(int year, int month, int day);
 bool IsValidTime(int hour, int minute, int second);
+// The years the printer's year byte holds, as the control interface's errors name them: "1950 to 2049".
+std::wstring CenturyYears();

@@ -1,4 +1,4 @@
-#include "rules/ErrorCodes.h"
+#include "values/ErrorCodes.h"
 
 #include <iterator>
 

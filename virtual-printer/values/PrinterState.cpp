@@ -1,4 +1,4 @@
-#include "rules/PrinterState.h"
+#include "values/PrinterState.h"
 
 #include <windows.h>
 

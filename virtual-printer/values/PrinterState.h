@@ -5,13 +5,17 @@
 #include <string>
 #include <vector>
 
-#include "rules/DateTime.h"
-#include "rules/Decimal.h"
+#include "values/DateTime.h"
+#include "values/Decimal.h"
 #include "device/FiscalRecordKinds.h"
 #include "device/RateLetters.h"
 
 // The number of rate letters, as the printer's loops count them.
 inline constexpr int kRateLetters = static_cast<int>(device::kRateLetterCount);
+
+// The room of the fiscal memory, in records, and the longest header the RAM keeps.
+inline constexpr std::size_t kFiscalMemoryCapacity = 2000;
+inline constexpr std::size_t kMaxHeaderLength = 500;
 
 // One VAT rate letter: in use or not, exempt, or a rate in percent.
 struct VatRate {
