@@ -4,6 +4,7 @@
 
 #include "device/Cp1250.h"
 #include "device/QuotedText.h"
+#include "device/TraceForm.h"
 #include "device/Utf8.h"
 
 // Everything appends to one output string: a call's entry is formatted while the caller
@@ -37,7 +38,13 @@ enum class Encoding { kUtf8, kCp1250 };
 void TextQuoted(std::string& out, const std::string& cp1250, Encoding encoding) {
     AppendQuoted(out, encoding == Encoding::kUtf8 ? Cp1250ToUtf8(cp1250) : cp1250, "\\x%02X");
 }
-void JsonString(std::string& out, const std::string& utf8) { AppendQuoted(out, utf8, "\\u%04X"); }
+void JsonString(std::string& out, std::string_view utf8) { AppendQuoted(out, utf8, "\\u%04X"); }
+// A member's name and colon; `first` leaves out the comma before it.
+void JsonName(std::string& out, std::string_view name, bool first = false) {
+    if (!first) out += ',';
+    JsonString(out, name);
+    out += ':';
+}
 
 bool Scalar(const TraceNode& node) {
     return node.kind != TraceNode::Kind::kRecord && node.kind != TraceNode::Kind::kList;
@@ -113,9 +120,7 @@ void JsonNode(std::string& out, const TraceNode& node);
 void JsonFields(std::string& out, const std::vector<TraceNode>& nodes) {
     out += '{';
     for (std::size_t i = 0; i < nodes.size(); ++i) {
-        if (i) out += ',';
-        JsonString(out, nodes[i].name);
-        out += ':';
+        JsonName(out, nodes[i].name, i == 0);
         JsonNode(out, nodes[i]);
     }
     out += '}';
@@ -126,9 +131,10 @@ void JsonNode(std::string& out, const TraceNode& node) {
     case TraceNode::Kind::kNumber: out += node.value; return;
     case TraceNode::Kind::kText:
         if (node.note.empty()) return JsonString(out, Cp1250ToUtf8(node.value));
-        out += "{\"text\":";
+        out += '{';
+        JsonName(out, device::kTraceText, true);
         JsonString(out, Cp1250ToUtf8(node.value));
-        out += ",\"note\":";
+        JsonName(out, device::kTraceNote);
         JsonString(out, node.note);
         out += '}';
         return;
@@ -137,9 +143,11 @@ void JsonNode(std::string& out, const TraceNode& node) {
             out += "null";
             return;
         }
-        out += "{\"note\":";
+        out += '{';
+        JsonName(out, device::kTraceNote, true);
         JsonString(out, node.value);
-        out += ",\"address\":\"";
+        JsonName(out, device::kTraceAddress);
+        out += '"';
         Hex(out, node.address);
         out += "\"}";
         return;

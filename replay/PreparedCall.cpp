@@ -58,32 +58,8 @@ bool Build(device::Arguments<F>& built, CRecordEncoder& encoder, CArena& arena, 
             return false;
         argument = static_cast<A>(number);
         return true;
-    } else if constexpr (kind == device::ArgumentKind::kRecord) {
-        using R = std::remove_pointer_t<A>;
-        if (value && value->Is(JsonNode::Kind::kNull)) {
-            argument = nullptr;
-            return true;
-        }
-        auto* record = static_cast<R*>(Buffer(arena, sizeof(R)));
-        argument = record;
-        // A record left out is the record of the dialog's defaults.
-        return encoder.Encode(value ? *value : kNoFields, name, *record);
-    } else if constexpr (kind == device::ArgumentKind::kFilledByte) {
-        if (value && value->Is(JsonNode::Kind::kNull)) {
-            argument = nullptr;
-            return true;
-        }
-        argument = static_cast<std::uint8_t*>(Buffer(arena, 1));
-        std::int64_t before = 0;
-        if (!value || !value->Is(JsonNode::Kind::kNumber)) return true;
-        if (!encoder.Integer(value, path, 0, 255, before)) return false;
-        *argument = static_cast<std::uint8_t>(before);
-        return true;
     } else {
-        // Where the library writes: the caller's own null stays null; anything else gets a
-        // buffer that starts from what the trace says it held before the call, so that a call
-        // that fails without writing compares as it happened. An older trace's "to be filled",
-        // or nothing at all in a script, gives a fresh zeroed buffer.
+        // A pointer: the caller's own null stays null; anything else gets a zeroed buffer.
         using R = std::remove_pointer_t<A>;
         if (value && value->Is(JsonNode::Kind::kNull)) {
             argument = nullptr;
@@ -91,9 +67,23 @@ bool Build(device::Arguments<F>& built, CRecordEncoder& encoder, CArena& arena, 
         }
         auto* record = static_cast<R*>(Buffer(arena, sizeof(R)));
         argument = record;
-        if (!value || (value->Is(JsonNode::Kind::kObject) && value->Find(device::kTraceNote))) return true;
-        if constexpr (device::kFieldsDependOnKind<R>) return encoder.EncodeBefore(*value, name, *record, KindBefore<F>(arguments));
-        else return encoder.EncodeBefore(*value, name, *record);
+        if constexpr (kind == device::ArgumentKind::kRecord) {
+            // A record left out is the record of the dialog's defaults.
+            return encoder.Encode(value ? *value : kNoFields, name, *record);
+        } else if constexpr (kind == device::ArgumentKind::kFilledByte) {
+            std::int64_t before = 0;
+            if (!value || !value->Is(JsonNode::Kind::kNumber)) return true;
+            if (!encoder.Integer(value, path, 0, 255, before)) return false;
+            *record = static_cast<std::uint8_t>(before);
+            return true;
+        } else {
+            // Where the library writes, the buffer starts from what the trace says it held before
+            // the call, so that a call that fails without writing compares as it happened. An
+            // older trace's "to be filled", or nothing at all in a script, leaves it zeroed.
+            if (!value || (value->Is(JsonNode::Kind::kObject) && value->Find(device::kTraceNote))) return true;
+            if constexpr (device::kFieldsDependOnKind<R>) return encoder.EncodeBefore(*value, name, *record, KindBefore<F>(arguments));
+            else return encoder.EncodeBefore(*value, name, *record);
+        }
     }
 }
 

@@ -29,6 +29,7 @@ namespace device {
 inline constexpr std::string_view kTraceReserved = "reserved";   // the members of a value
 inline constexpr std::string_view kTraceText = "text";
 inline constexpr std::string_view kTraceNote = "note";           // in place of a value the tracer could not read
+inline constexpr std::string_view kTraceAddress = "address";     // beside the note: where the pointer pointed
 
 // A hex word as the trace shows it: "0x" and eight upper-case digits.
 struct HexWordText {
