@@ -5,6 +5,7 @@
 
 #include "panel/PanelIds.h"
 #include "resources/resource.h"
+#include "support/TextFit.h"
 #include "support/VirtualPrinterFixture.h"
 
 namespace {
@@ -160,4 +161,20 @@ TEST_F(PrinterPanelTest, SettingTheClockShowsTheNewTimeAtOnceAndNamesItInTheNote
     const std::wstring clock = PanelText(panel, IDC_PANEL_CLOCK);
     EXPECT_TRUE(clock == L"2026-12-18 23:58:00" || clock == L"2026-12-18 23:58:01") << clock;
     EXPECT_EQ(PanelText(panel, IDC_PANEL_NOTICES), L"zegar ustawiony na 2026-12-18 23:58:00\r\n");
+}
+
+// Every label, switch and button holds its text, and so does each state's text as a sale shows
+// it, the totals' lines included, at the DPI the suite runs at: ctest runs this one at 144 and
+// 192 DPI as well (tests/virtual-printer/CMakeLists.txt).
+class PrinterPanelTextFit : public PrinterPanelTest {};
+
+TEST_F(PrinterPanelTextFit, EveryTextHoldsInItsControl) {
+    const HWND panel = Panel();
+    ASSERT_NE(panel, nullptr);
+    StartReceiptWithDefaultLine();
+    ASSERT_TRUE(WaitFor([&] { return PanelText(panel, IDC_PANEL_LAST_ANSWER) == L"LBTRSLN: 0 OK"; }));
+    ASSERT_TRUE(WaitFor([&] { return PanelText(panel, IDC_PANEL_RECEIPT) == L"otwarty, pozycji 1, razem 12.00"; }));
+    for (const CutText& cut : CutTexts(panel))
+        ADD_FAILURE() << "control " << cut.control << " \"" << cut.text << "\": needs " << cut.needed
+                      << " px, has " << cut.width;
 }

@@ -48,8 +48,8 @@ bool RegisterPanelClass(HINSTANCE instance) {
     return ::RegisterClassExW(&windowClass) != 0 || ::GetLastError() == ERROR_CLASS_ALREADY_EXISTS;
 }
 
-// A fixed-pitch font whose line is `lineHeight` pixels, made smaller where `columns` of it would
-// not fit into `width`: the template gives the places, and the font follows them at any DPI.
+// The largest fixed-pitch font whose line is at most `lineHeight` pixels and of which `columns`
+// fit into `width`: the template gives the places, and the font follows them at any DPI.
 fw::CGdiObject FixedFont(HWND window, int lineHeight, int columns, int width) {
     const HDC dc = ::GetDC(window);
     fw::CGdiObject font;
@@ -61,7 +61,8 @@ fw::CGdiObject FixedFont(HWND window, int lineHeight, int columns, int width) {
         const HGDIOBJ before = ::SelectObject(dc, font.get());
         ::GetTextMetricsW(dc, &metrics);
         ::SelectObject(dc, before);
-        if (columns * metrics.tmAveCharWidth <= width) break;
+        // The height asked for is not always the height given: the font's own metrics decide.
+        if (metrics.tmHeight <= lineHeight && columns * metrics.tmAveCharWidth <= width) break;
     }
     ::ReleaseDC(window, dc);
     return font;
