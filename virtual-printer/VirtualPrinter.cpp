@@ -6,6 +6,7 @@
 #include "control/Snapshot.h"
 #include "control/StatusRestore.h"
 #include "framework/UniqueHandle.h"
+#include "panel/PanelStateOf.h"
 #include "panel/PrinterPanel.h"
 #include "values/Widen.h"
 #include "state/StateCodec.h"
@@ -67,35 +68,10 @@ void CVirtualPrinter::Publish(std::string_view name, int result) {
     // Nobody to read it: no panel asked for and none open. A panel asked for later gets the
     // state of the call that shows it.
     if (!m_link.Config().panel && !m_panel.Active()) return;
-    PanelState state;
-    const PrinterState& s = m_register.State();
-    state.clockOffsetSeconds = s.clockOffsetSeconds;
-    if (const CReceipt* receipt = m_register.OpenReceipt()) {
-        state.receiptOpen = true;
-        state.receiptLines = static_cast<int>(receipt->Lines().size());
-        state.receiptTotal = Widen(receipt->LinesTotal().Format(2));
-    }
-    state.rateCount = s.rateCount;
-    for (int i = 0; i < kRateLetters; ++i) {
-        state.rates[static_cast<std::size_t>(i)] = Widen(RateText(s, i));
-        state.totals[static_cast<std::size_t>(i)] = Widen(s.dayTotals[static_cast<std::size_t>(i)].Format(2));
-    }
-    state.receipts = s.receiptNumber;
-    state.dailyReports = m_register.DailyRecordCount();
-    state.freeRecords = m_register.FreeRecords();
-    if (s.DayHasSales()) state.openDay = Widen(s.dayOpened.DateText());
     // A control call answers no command: the last command's answer stays shown.
-    if (!name.empty()) m_lastAnswer = Widen(std::string(name)) + L": " + std::to_wstring(result) + L" " + (result == 0 ? L"OK" : vp::ErrorText(result));
+    if (!name.empty()) m_lastAnswer = PanelAnswer(name, result);
+    PanelState state = PanelStateOf(m_register, m_link.Config(), m_link.Faults());
     state.lastAnswer = m_lastAnswer;
-    // The switches in force, wherever they were set.
-    state.config = m_link.Config();
-    const Switches& faults = m_link.Faults();
-    state.config.faultPaperOut = faults.paperOut;
-    state.config.faultCoverOpen = faults.coverOpen;
-    state.config.faultNoAnswer = faults.noAnswer;
-    state.config.faultLbserm25 = faults.lbsermMinus25;
-    state.config.lineDelayMs = faults.lineDelayMs;
-    state.notices = state.config.refused;
     state.notices.insert(state.notices.end(), m_clockRefusal.begin(), m_clockRefusal.end());
     state.home = m_home;
     m_panel.State(std::move(state));

@@ -38,13 +38,13 @@ void CDialog::AttachItems(std::initializer_list<ItemBinding> items) const {
 
 INT_PTR CDialog::DoModal(HWND parent) {
     m_modal = true;
-    return ::DialogBoxParamW(::GetModuleHandleW(nullptr), MAKEINTRESOURCEW(m_templateId), parent,
+    return ::DialogBoxParamW(Resources(), MAKEINTRESOURCEW(m_templateId), parent,
                              &CDialog::DialogProc, reinterpret_cast<LPARAM>(this));
 }
 
 bool CDialog::Create(HWND parent) {
     m_modal = false;
-    return ::CreateDialogParamW(::GetModuleHandleW(nullptr), MAKEINTRESOURCEW(m_templateId), parent,
+    return ::CreateDialogParamW(Resources(), MAKEINTRESOURCEW(m_templateId), parent,
                                 &CDialog::DialogProc, reinterpret_cast<LPARAM>(this)) != nullptr;
 }
 

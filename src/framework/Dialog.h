@@ -38,7 +38,10 @@ public:
     void UpdateData(bool save);
 
 protected:
-    explicit CDialog(UINT templateId) noexcept : m_templateId(templateId) {}
+    // The template comes from `resources`, or the program's own module when it is null (a library
+    // that shows a dialog passes its own).
+    explicit CDialog(UINT templateId, HINSTANCE resources = nullptr) noexcept
+        : m_templateId(templateId), m_resources(resources) {}
 
     // Runs after the members were moved into the controls; return true to let the dialog
     // manager put the focus on the first control.
@@ -60,7 +63,10 @@ private:
     static INT_PTR CALLBACK DialogProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
     INT_PTR HandleMessage(UINT message, WPARAM wParam, LPARAM lParam);
 
+    HINSTANCE Resources() const noexcept { return m_resources ? m_resources : ::GetModuleHandleW(nullptr); }
+
     UINT m_templateId;
+    HINSTANCE m_resources;
     HWND m_hwnd = nullptr;
     bool m_modal = false;
 };

@@ -77,18 +77,6 @@ InertDialog CreateInertDialog(int resourceId) {
                                             InertDialogProc, 0));
 }
 
-std::wstring WindowText(HWND window) {
-    wchar_t buffer[256]{};
-    ::GetWindowTextW(window, buffer, 256);
-    return buffer;
-}
-
-std::wstring ClassName(HWND window) {
-    wchar_t buffer[64]{};
-    ::GetClassNameW(window, buffer, 64);
-    return buffer;
-}
-
 void CheckDialogTemplate(const ExpectedDialog& expected) {
     SCOPED_TRACE("dialog " + std::to_string(expected.resourceId));
     const InertDialog window = CreateInertDialog(expected.resourceId);

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "framework/UniqueHandle.h"
+#include "support/TextFit.h"
 
 // One control as seen from outside: its id, window class, text and the style bits that count.
 struct ExpectedControl {
@@ -46,5 +47,3 @@ using InertDialog = fw::CUniqueHandle<DialogWindowTraits>;
 // The dialog created from its template with a procedure that does nothing: every state seen is
 // the template's own, laid out by the dialog manager.
 InertDialog CreateInertDialog(int resourceId);
-std::wstring WindowText(HWND window);
-std::wstring ClassName(HWND window);

@@ -4,14 +4,13 @@
 
 #include <algorithm>
 #include <atomic>
-#include <cwchar>
 #include <string_view>
 
-#include "framework/Dpi.h"
+#include "framework/DatePicker.h"
+#include "panel/PanelIds.h"
 #include "values/DateTime.h"
 #include "values/ErrorCodes.h"
 #include "values/Widen.h"
-#include "panel/PanelIds.h"
 
 namespace {
 
@@ -24,8 +23,10 @@ constexpr DWORD kRefreshMs = 30;
 // The state is read at a glance: a few times a second is enough, and a busy printer changes it at every call.
 constexpr DWORD kStateStepMs = 200;
 constexpr int kRollColumns = 40;
+constexpr wchar_t kPanelClass[] = L"" PRINTER_PANEL_CLASS;
 std::atomic<bool> s_shown{false};
 
+// The library's own module: its resources and the reference that keeps it loaded, never the program's.
 HMODULE ThisModule() {
     HMODULE self = nullptr;
     ::GetModuleHandleExW(GET_MODULE_HANDLE_EX_FLAG_FROM_ADDRESS | GET_MODULE_HANDLE_EX_FLAG_UNCHANGED_REFCOUNT,
@@ -33,17 +34,41 @@ HMODULE ThisModule() {
     return self;
 }
 
+// The class the template names: a dialog class, so that the dialog manager runs the panel as any dialog.
+bool RegisterPanelClass(HINSTANCE instance) {
+    WNDCLASSEXW windowClass{};
+    windowClass.cbSize = sizeof(windowClass);
+    windowClass.style = CS_DBLCLKS;
+    windowClass.lpfnWndProc = &::DefDlgProcW;
+    windowClass.cbWndExtra = DLGWINDOWEXTRA;
+    windowClass.hInstance = instance;
+    windowClass.hCursor = ::LoadCursorW(nullptr, IDC_ARROW);
+    windowClass.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
+    windowClass.lpszClassName = kPanelClass;
+    return ::RegisterClassExW(&windowClass) != 0 || ::GetLastError() == ERROR_CLASS_ALREADY_EXISTS;
+}
+
+// The largest fixed-pitch font whose line is at most `lineHeight` pixels and of which `columns`
+// fit into `width`: the template gives the places, and the font follows them at any DPI.
+fw::CGdiObject FixedFont(HWND window, int lineHeight, int columns, int width) {
+    const HDC dc = ::GetDC(window);
+    fw::CGdiObject font;
+    for (int height = lineHeight; height > 1; --height) {
+        // A positive height is the whole line, leading included.
+        font.reset(::CreateFontW(height, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, DEFAULT_CHARSET, OUT_DEFAULT_PRECIS,
+                                 CLIP_DEFAULT_PRECIS, CLEARTYPE_QUALITY, FIXED_PITCH | FF_MODERN, L"Courier New"));
+        TEXTMETRICW metrics{};
+        const HGDIOBJ before = ::SelectObject(dc, font.get());
+        ::GetTextMetricsW(dc, &metrics);
+        ::SelectObject(dc, before);
+        // The height asked for is not always the height given: the font's own metrics decide.
+        if (metrics.tmHeight <= lineHeight && columns * metrics.tmAveCharWidth <= width) break;
+    }
+    ::ReleaseDC(window, dc);
+    return font;
+}
+
 std::wstring Answer(int code) { return std::to_wstring(code) + L" " + vp::ErrorText(code); }
-
-std::wstring TextOf(HWND hwnd) {
-    wchar_t text[64] = L"";
-    ::GetWindowTextW(hwnd, text, 64);
-    return text;
-}
-
-void SetText(HWND hwnd, const std::wstring& text) {
-    if (TextOf(hwnd) != text || text.size() >= 63) ::SetWindowTextW(hwnd, text.c_str());
-}
 
 struct ProgramWindowSearch {
     HWND panel;
@@ -90,8 +115,20 @@ RECT PlaceBesideProgram(HWND panel, SIZE size) {
 
 }  // namespace
 
+const fw::MessageMap<CPrinterPanel> CPrinterPanel::kMessages{
+    .commands = {{IDC_PANEL_PAPER_OUT, BN_CLICKED, &CPrinterPanel::OnPaperOut},
+                 {IDC_PANEL_COVER_OPEN, BN_CLICKED, &CPrinterPanel::OnCoverOpen},
+                 {IDC_PANEL_NO_ANSWER, BN_CLICKED, &CPrinterPanel::OnNoAnswer},
+                 {IDC_PANEL_DELAY_SET, BN_CLICKED, &CPrinterPanel::OnDelaySet},
+                 {IDC_PANEL_CLOCK_SET, BN_CLICKED, &CPrinterPanel::OnClockSet},
+                 {IDC_PANEL_CLOCK_RESET, BN_CLICKED, &CPrinterPanel::OnClockReset}},
+};
+
 CPrinterPanel::CPrinterPanel(CPanelFeed& feed)
-    : m_feed(feed), m_refreshPacer(kRefreshTimer, kRefreshMs), m_statePacer(kStateTimer, kStateStepMs) {}
+    : CDialogBase(IDD_PRINTER_PANEL, ThisModule()),
+      m_feed(feed),
+      m_refreshPacer(kRefreshTimer, kRefreshMs),
+      m_statePacer(kStateTimer, kStateStepMs) {}
 
 bool CPrinterPanel::Show(CPanelFeed& feed) {
     if (s_shown.exchange(true)) return true;
@@ -109,234 +146,154 @@ bool CPrinterPanel::Show(CPanelFeed& feed) {
 }
 
 DWORD WINAPI CPrinterPanel::Run(void* feed) {
+    const HINSTANCE instance = ThisModule();
+    INITCOMMONCONTROLSEX controls{sizeof(controls), ICC_DATE_CLASSES | ICC_STANDARD_CLASSES};
+    ::InitCommonControlsEx(&controls);
     {
         CPrinterPanel panel(*static_cast<CPanelFeed*>(feed));
-        panel.Create();
-        if (!panel.m_hwnd) s_shown = false;   // no window: a panel asked for later may try again
+        // No window: a panel asked for later may try again.
+        if (!RegisterPanelClass(instance) || !panel.Create(nullptr)) s_shown = false;
         MSG message;
-        while (panel.m_hwnd && ::GetMessageW(&message, nullptr, 0, 0) > 0) {
-            if (::IsDialogMessageW(panel.m_hwnd, &message)) continue;
+        while (panel.Hwnd() && ::GetMessageW(&message, nullptr, 0, 0) > 0) {
+            if (::IsDialogMessageW(panel.Hwnd(), &message)) continue;
             ::TranslateMessage(&message);
             ::DispatchMessageW(&message);
         }
     }
-    ::FreeLibraryAndExitThread(ThisModule(), 0);
+    // The class goes with its window: a library loaded anew registers it from its own place.
+    ::UnregisterClassW(kPanelClass, instance);
+    ::FreeLibraryAndExitThread(instance, 0);
 }
 
-void CPrinterPanel::Create() {
-    const HINSTANCE instance = ThisModule();
-    WNDCLASSEXW windowClass{};
-    windowClass.cbSize = sizeof(windowClass);
-    windowClass.lpfnWndProc = &CPrinterPanel::Procedure;
-    windowClass.hInstance = instance;
-    windowClass.hCursor = ::LoadCursorW(nullptr, IDC_ARROW);
-    windowClass.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
-    windowClass.lpszClassName = panel::kWindowClass;
-    ::RegisterClassExW(&windowClass);
-    INITCOMMONCONTROLSEX controls{sizeof(controls), ICC_DATE_CLASSES | ICC_STANDARD_CLASSES};
-    ::InitCommonControlsEx(&controls);
+bool CPrinterPanel::OnInitDialog() {
+    // The totals' place holds one line per rate, the roll's a paper's width: the font fits both.
+    RECT totals{};
+    ::GetClientRect(Item(IDC_PANEL_TOTALS), &totals);
+    m_roll.Attach(Item(IDC_PANEL_ROLL), Item(IDC_PANEL_ROLL_BAR));
+    m_fixed = FixedFont(Hwnd(), static_cast<int>(totals.bottom / static_cast<LONG>(device::kRateLetterCount)), kRollColumns,
+                        m_roll.TextWidth());
+    const auto fixed = reinterpret_cast<WPARAM>(m_fixed.get());
+    ::SendMessageW(Item(IDC_PANEL_TOTALS), WM_SETFONT, fixed, FALSE);
+    m_roll.SetFont(static_cast<HFONT>(m_fixed.get()));
+    ShowText(IDC_PANEL_PAPER_OUT_CODE, Answer(vp::kPaperOut));
+    ShowText(IDC_PANEL_COVER_OPEN_CODE, Answer(vp::kCoverOpen));
+    ShowText(IDC_PANEL_NO_ANSWER_CODE, Answer(vp::kNoAnswer));
 
-    NONCLIENTMETRICSW metrics{};
-    metrics.cbSize = sizeof(metrics);
-    ::SystemParametersInfoW(SPI_GETNONCLIENTMETRICS, sizeof(metrics), &metrics, 0);
-    m_font.reset(::CreateFontIndirectW(&metrics.lfMessageFont));
-    ::CreateWindowExW(0, panel::kWindowClass, L"Drukarka wirtualna", WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX,
-                      CW_USEDEFAULT, CW_USEDEFAULT, 100, 100, nullptr, nullptr, instance, this);
+    RECT window{};
+    ::GetWindowRect(Hwnd(), &window);
+    const RECT place = PlaceBesideProgram(Hwnd(), SIZE{window.right - window.left, window.bottom - window.top});
+    ::SetWindowPos(Hwnd(), nullptr, place.left, place.top, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    m_feed.TakeState(m_state);
+    ShowState();
+    const DateTime now = PrinterNow(m_state.clockOffsetSeconds);
+    SYSTEMTIME clock{};
+    clock.wYear = static_cast<WORD>(now.year);
+    clock.wMonth = static_cast<WORD>(now.month);
+    clock.wDay = static_cast<WORD>(now.day);
+    clock.wHour = static_cast<WORD>(now.hour);
+    clock.wMinute = static_cast<WORD>(now.minute);
+    clock.wSecond = static_cast<WORD>(now.second);
+    fw::CDatePicker(Item(IDC_PANEL_CLOCK_DATE)).SetTime(clock);
+    fw::CDatePicker(Item(IDC_PANEL_CLOCK_TIME)).SetTime(clock);
+    ::SetTimer(Hwnd(), kClockTimer, 1000, nullptr);
+    ::ShowWindow(Hwnd(), SW_SHOWNOACTIVATE);
+    m_feed.Attach(Hwnd());
+    return false;   // the focus stays where it is: the panel opens beside the program without taking it
 }
 
-LRESULT CALLBACK CPrinterPanel::Procedure(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
-    if (message == WM_NCCREATE) {
-        auto* self = static_cast<CPrinterPanel*>(reinterpret_cast<CREATESTRUCTW*>(lParam)->lpCreateParams);
-        self->m_hwnd = hwnd;
-        ::SetWindowLongPtrW(hwnd, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(self));
-    }
-    auto* self = reinterpret_cast<CPrinterPanel*>(::GetWindowLongPtrW(hwnd, GWLP_USERDATA));
-    if (!self) return ::DefWindowProcW(hwnd, message, wParam, lParam);
-    if (message == WM_NCDESTROY) {
-        ::SetWindowLongPtrW(hwnd, GWLP_USERDATA, 0);
-        self->m_hwnd = nullptr;
-        return ::DefWindowProcW(hwnd, message, wParam, lParam);
-    }
-    return self->Handle(message, wParam, lParam);
-}
-
-HWND CPrinterPanel::Add(const wchar_t* kind, const wchar_t* text, DWORD style, int id, RECT at, bool fixed) {
-    const DWORD edge = std::wstring(kind) == WC_EDITW || std::wstring(kind) == WC_LISTBOXW ? WS_EX_CLIENTEDGE : 0;
-    HWND control = ::CreateWindowExW(edge, kind, text, WS_CHILD | WS_VISIBLE | style, at.left, at.top, at.right - at.left,
-                                     at.bottom - at.top, m_hwnd, reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)),
-                                     ThisModule(), nullptr);
-    ::SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(fixed ? m_fixed.get() : m_font.get()), FALSE);
-    return control;
-}
-
-LRESULT CPrinterPanel::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
+bool CPrinterPanel::OnMessage(UINT message, WPARAM wParam, LPARAM, LRESULT&) {
     switch (message) {
-        case WM_CREATE: {
-            // Sizes follow the fonts and the window's DPI: the roll is exactly 40 columns of its font wide.
-            const UINT dpi = fw::WindowDpi(m_hwnd);
-            const auto px = [dpi](int pixels) { return fw::ScaleToDpi(pixels, dpi); };
-            m_fixed.reset(::CreateFontW(-px(13), 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, DEFAULT_CHARSET, OUT_DEFAULT_PRECIS,
-                                        CLIP_DEFAULT_PRECIS, CLEARTYPE_QUALITY, FIXED_PITCH | FF_MODERN, L"Courier New"));
-            HDC dc = ::GetDC(m_hwnd);
-            TEXTMETRICW fixed{}, text{};
-            ::SelectObject(dc, m_fixed.get());
-            ::GetTextMetricsW(dc, &fixed);
-            ::SelectObject(dc, m_font.get());
-            ::GetTextMetricsW(dc, &text);
-            auto widthOf = [&](const wchar_t* longest) {
-                SIZE size{};
-                ::GetTextExtentPoint32W(dc, longest, static_cast<int>(std::wcslen(longest)), &size);
-                return static_cast<int>(size.cx);
-            };
-            const int labelWidth = widthOf(L"Ostatnia odpowiedź:") + px(12);
-            const int checkWidth = widthOf(L"Otwarta pokrywa") + px(28);
-            const int answerWidth = widthOf(L"-35 Otwarta pokrywa drukarki") + px(8);
-            ::ReleaseDC(m_hwnd, dc);
-            const int line = text.tmHeight;
-            const int row = line + px(10);
-            const int gap = px(8);
-            const int rollWidth = kRollColumns * fixed.tmAveCharWidth + ::GetSystemMetrics(SM_CXVSCROLL) + px(6);
-            // The state and the switches first, the roll at the outer edge: beside the program, a
-            // wide dialog of the program covers the panel's near side and leaves the roll's newest lines in view.
-            const int right = gap;
-            const int valueWidth = std::max<int>(30 * text.tmAveCharWidth, checkWidth + answerWidth - labelWidth);
-            const int columnWidth = labelWidth + valueWidth + 2 * gap;
-            auto at = [](int x, int y, int w, int h) { return RECT{x, y, x + w, y + h}; };
-
-            int y = gap;
-            const int stateTop = y;
-            y += line + px(4);
-            auto stateRow = [&](const wchar_t* label, int id, int height) {
-                Add(WC_STATICW, label, SS_LEFT, -1, at(right + gap, y + px(2), labelWidth, line));
-                Add(WC_STATICW, L"", SS_LEFT | SS_NOPREFIX, id, at(right + gap + labelWidth, y + px(2), valueWidth, height),
-                    id == panel::kTotals);
-                y += height + px(8);
-            };
-            stateRow(L"Zegar drukarki:", panel::kClock, line);
-            stateRow(L"Dzień sprzedaży:", panel::kOpenDay, line);
-            stateRow(L"Paragon:", panel::kReceipt, line);
-            stateRow(L"Liczniki:", panel::kCounters, line);
-            stateRow(L"Pamięć fiskalna:", panel::kFreeRecords, line);
-            stateRow(L"Totalizery:", panel::kTotals, 7 * fixed.tmHeight);
-            stateRow(L"Ostatnia odpowiedź:", panel::kLastAnswer, 2 * line);
-            Add(WC_BUTTONW, L"Stan drukarki", BS_GROUPBOX, -1, at(right, stateTop, columnWidth, y - stateTop));
-
-            y += gap;
-            const int switchesTop = y;
-            y += line + px(6);
-            auto switchRow = [&](const wchar_t* label, int id, int code) {
-                Add(WC_BUTTONW, label, BS_AUTOCHECKBOX | WS_TABSTOP, id, at(right + gap, y, checkWidth, row - px(4)));
-                Add(WC_STATICW, Answer(code).c_str(), SS_LEFT | SS_NOPREFIX, -1,
-                    at(right + gap + checkWidth, y + px(3), columnWidth - checkWidth - 2 * gap, line));
-                y += row;
-            };
-            switchRow(L"Koniec papieru", panel::kPaperOut, vp::kPaperOut);
-            switchRow(L"Otwarta pokrywa", panel::kCoverOpen, vp::kCoverOpen);
-            switchRow(L"Brak odpowiedzi", panel::kNoAnswer, vp::kNoAnswer);
-            const int buttonWidth = 10 * text.tmAveCharWidth;
-            Add(WC_STATICW, L"Wolny wydruk:", SS_LEFT, -1, at(right + gap, y + px(4), labelWidth, line));
-            Add(WC_EDITW, L"0", ES_RIGHT | ES_AUTOHSCROLL | WS_TABSTOP, panel::kDelay, at(right + gap + labelWidth, y, 7 * text.tmAveCharWidth, row - px(2)));
-            Add(WC_STATICW, L"ms na wiersz", SS_LEFT, -1, at(right + gap + labelWidth + 7 * text.tmAveCharWidth + px(6), y + px(4), 11 * text.tmAveCharWidth, line));
-            Add(WC_BUTTONW, L"Ustaw", BS_PUSHBUTTON | WS_TABSTOP, panel::kDelaySet, at(right + columnWidth - gap - buttonWidth, y - px(1), buttonWidth, row));
-            y += row + px(6);
-            Add(WC_STATICW, L"Ustaw zegar:", SS_LEFT, -1, at(right + gap, y + px(4), labelWidth, line));
-            const int dateWidth = 14 * text.tmAveCharWidth;
-            Add(DATETIMEPICK_CLASSW, L"", DTS_SHORTDATEFORMAT | WS_TABSTOP, panel::kClockDate, at(right + gap + labelWidth, y, dateWidth, row - px(2)));
-            Add(DATETIMEPICK_CLASSW, L"", DTS_TIMEFORMAT | DTS_UPDOWN | WS_TABSTOP, panel::kClockTime,
-                at(right + gap + labelWidth + dateWidth + px(6), y, valueWidth - dateWidth - px(6), row - px(2)));
-            y += row + px(4);
-            Add(WC_BUTTONW, L"Zegar komputera", BS_PUSHBUTTON | WS_TABSTOP, panel::kClockReset,
-                at(right + columnWidth - 2 * gap - buttonWidth - 16 * text.tmAveCharWidth, y, 16 * text.tmAveCharWidth, row));
-            Add(WC_BUTTONW, L"Ustaw", BS_PUSHBUTTON | WS_TABSTOP, panel::kClockSet, at(right + columnWidth - gap - buttonWidth, y, buttonWidth, row));
-            y += row + gap;
-            Add(WC_BUTTONW, L"Przełączniki (BrivantServiceLibrary.ini)", BS_GROUPBOX, -1, at(right, switchesTop, columnWidth, y - switchesTop));
-
-            y += gap;
-            const int noticesTop = y;
-            Add(WC_STATICW, L"Komunikaty:", SS_LEFT, -1, at(right, y, columnWidth, line));
-            y += line + px(4);
-            Add(WC_EDITW, L"", ES_MULTILINE | ES_READONLY | ES_AUTOVSCROLL, panel::kNotices, at(right, y, columnWidth, 4 * line + px(8)));
-            y += 4 * line + px(8);
-            (void)noticesTop;
-
-            const int height = y + gap;
-            const int rollLeft = right + columnWidth + 2 * gap;
-            Add(WC_BUTTONW, L"Wydruk", BS_GROUPBOX, -1, at(rollLeft, gap, rollWidth + 2 * gap, height - 2 * gap));
-            m_roll.Create(m_hwnd, panel::kRoll, panel::kRollBar,
-                          at(rollLeft + gap, gap + line + px(6), rollWidth, height - 3 * gap - line - px(6)),
-                          static_cast<HFONT>(m_fixed.get()), fixed.tmHeight);
-
-            RECT frame{0, 0, rollLeft + rollWidth + 2 * gap + gap, height};
-            ::AdjustWindowRectEx(&frame, static_cast<DWORD>(::GetWindowLongW(m_hwnd, GWL_STYLE)), FALSE, 0);
-            const RECT place = PlaceBesideProgram(m_hwnd, SIZE{frame.right - frame.left, frame.bottom - frame.top});
-            ::SetWindowPos(m_hwnd, nullptr, place.left, place.top, place.right - place.left, place.bottom - place.top,
-                           SWP_NOZORDER | SWP_NOACTIVATE);
-            m_feed.TakeState(m_state);
-            ShowState();
-            SYSTEMTIME clock{};
-            const DateTime now = PrinterNow(m_state.clockOffsetSeconds);
-            clock.wYear = static_cast<WORD>(now.year);
-            clock.wMonth = static_cast<WORD>(now.month);
-            clock.wDay = static_cast<WORD>(now.day);
-            clock.wHour = static_cast<WORD>(now.hour);
-            clock.wMinute = static_cast<WORD>(now.minute);
-            clock.wSecond = static_cast<WORD>(now.second);
-            ::SendDlgItemMessageW(m_hwnd, panel::kClockDate, DTM_SETSYSTEMTIME, GDT_VALID, reinterpret_cast<LPARAM>(&clock));
-            ::SendDlgItemMessageW(m_hwnd, panel::kClockTime, DTM_SETSYSTEMTIME, GDT_VALID, reinterpret_cast<LPARAM>(&clock));
-            ::SetTimer(m_hwnd, kClockTimer, 1000, nullptr);
-            ::ShowWindow(m_hwnd, SW_SHOWNOACTIVATE);
-            m_feed.Attach(m_hwnd);
-            return 0;
-        }
-        case CPanelFeed::kMessage: {
-            if (m_refreshPacer.Ready(m_hwnd)) TakeFeed();
-            return 0;
-        }
-        case WM_TIMER:
-            if (wParam == kRefreshTimer) {
-                TakeFeed();
-            } else if (wParam == kStateTimer) {
-                TakeState();
-            } else {
-                ShowClock();
-            }
-            return 0;
-        case WM_VSCROLL:
-            m_roll.Scroll(wParam);
-            return 0;
-        case WM_PAINT: {
-            PAINTSTRUCT paint;
-            const HDC dc = ::BeginPaint(m_hwnd, &paint);
-            RECT frame = m_roll.Frame();
-            ::DrawEdge(dc, &frame, EDGE_SUNKEN, BF_RECT);
-            ::EndPaint(m_hwnd, &paint);
-            return 0;
-        }
-        case WM_COMMAND:
-            if (HIWORD(wParam) == BN_CLICKED) Command(LOWORD(wParam));
-            return 0;
-        case WM_CLOSE:
-            ::DestroyWindow(m_hwnd);
-            return 0;
-        case WM_DESTROY:
-            m_feed.Detach();
-            s_shown = false;   // a panel asked for from now on is a new one
-            ::KillTimer(m_hwnd, kClockTimer);
-            ::PostQuitMessage(0);
-            return 0;
-        default:
-            return ::DefWindowProcW(m_hwnd, message, wParam, lParam);
+    case CPanelFeed::kMessage:
+        OnFeed();
+        return true;
+    case WM_TIMER:
+        OnTimer(wParam);
+        return true;
+    case WM_VSCROLL:
+        m_roll.Scroll(wParam);
+        return true;
+    case WM_PAINT:
+        OnPaint();
+        return true;
+    case WM_CLOSE:
+        DestroyWindow();
+        return true;
+    case WM_DESTROY:
+        OnDestroy();
+        return false;
+    default:
+        return false;
     }
+}
+
+void CPrinterPanel::OnPaperOut() { Write(ini::kFaults, ini::kPaperOut, Checked(IDC_PANEL_PAPER_OUT)); }
+void CPrinterPanel::OnCoverOpen() { Write(ini::kFaults, ini::kCoverOpen, Checked(IDC_PANEL_COVER_OPEN)); }
+void CPrinterPanel::OnNoAnswer() { Write(ini::kFaults, ini::kNoAnswer, Checked(IDC_PANEL_NO_ANSWER)); }
+
+void CPrinterPanel::OnDelaySet() {
+    wchar_t text[32] = L"";
+    ::GetDlgItemTextW(Hwnd(), IDC_PANEL_DELAY, text, 32);
+    Write(ini::kFaults, ini::kLineDelay, text);
+}
+
+void CPrinterPanel::OnClockSet() {
+    const auto date = fw::CDatePicker(Item(IDC_PANEL_CLOCK_DATE)).Time();
+    const auto time = fw::CDatePicker(Item(IDC_PANEL_CLOCK_TIME)).Time();
+    if (!date || !time) return;
+    SYSTEMTIME wanted = *date;
+    wanted.wHour = time->wHour;
+    wanted.wMinute = time->wMinute;
+    wanted.wSecond = time->wSecond;
+    wanted.wMilliseconds = 0;
+    SYSTEMTIME now{};
+    ::GetLocalTime(&now);
+    now.wMilliseconds = 0;   // the printer's clock counts whole seconds: else it would show a second less
+    FILETIME wantedTicks{}, currentTicks{};
+    ::SystemTimeToFileTime(&wanted, &wantedTicks);
+    ::SystemTimeToFileTime(&now, &currentTicks);
+    const auto ticks = [](const FILETIME& f) { return (static_cast<long long>(f.dwHighDateTime) << 32) | f.dwLowDateTime; };
+    Write(ini::kPrinter, ini::kClockOffset, std::to_wstring((ticks(wantedTicks) - ticks(currentTicks)) / 10'000'000));
+}
+
+void CPrinterPanel::OnClockReset() { Write(ini::kPrinter, ini::kClockOffset, L"0"); }
+
+void CPrinterPanel::OnFeed() {
+    if (m_refreshPacer.Ready(Hwnd())) TakeFeed();
+}
+
+void CPrinterPanel::OnTimer(UINT_PTR timer) {
+    if (timer == kRefreshTimer) {
+        TakeFeed();
+    } else if (timer == kStateTimer) {
+        TakeState();
+    } else if (timer == kClockTimer) {
+        ShowClock();
+    }
+}
+
+void CPrinterPanel::OnPaint() {
+    PAINTSTRUCT paint;
+    const HDC dc = ::BeginPaint(Hwnd(), &paint);
+    RECT frame = m_roll.Frame();
+    ::DrawEdge(dc, &frame, EDGE_SUNKEN, BF_RECT);
+    ::EndPaint(Hwnd(), &paint);
+}
+
+void CPrinterPanel::OnDestroy() {
+    m_feed.Detach();
+    s_shown = false;   // a panel asked for from now on is a new one
+    ::KillTimer(Hwnd(), kClockTimer);
+    ::PostQuitMessage(0);
 }
 
 void CPrinterPanel::TakeFeed() {
-    m_refreshPacer.Done(m_hwnd);
+    m_refreshPacer.Done(Hwnd());
     m_roll.Add(m_feed.TakeLines());
-    if (m_statePacer.Ready(m_hwnd)) TakeState();
+    if (m_statePacer.Ready(Hwnd())) TakeState();
 }
 
 void CPrinterPanel::TakeState() {
-    m_statePacer.Done(m_hwnd);
+    m_statePacer.Done(Hwnd());
     if (m_feed.TakeState(m_state)) {
         m_checked.clear();
         ShowState();
@@ -345,11 +302,10 @@ void CPrinterPanel::TakeState() {
 
 void CPrinterPanel::ShowState() {
     const PanelState& s = m_state;
-    auto item = [&](int id) { return ::GetDlgItem(m_hwnd, id); };
-    SetText(item(panel::kReceipt), s.receiptOpen ? L"otwarty, pozycji " + std::to_wstring(s.receiptLines) + L", razem " + s.receiptTotal
-                                                 : L"zamknięty");
-    SetText(item(panel::kCounters), L"paragony " + std::to_wstring(s.receipts) + L", raporty dobowe " + std::to_wstring(s.dailyReports));
-    SetText(item(panel::kFreeRecords), L"wolnych rekordów " + std::to_wstring(s.freeRecords));
+    ShowText(IDC_PANEL_RECEIPT, s.receiptOpen ? L"otwarty, pozycji " + std::to_wstring(s.receiptLines) + L", razem " + s.receiptTotal
+                                              : L"zamknięty");
+    ShowText(IDC_PANEL_COUNTERS, L"paragony " + std::to_wstring(s.receipts) + L", raporty dobowe " + std::to_wstring(s.dailyReports));
+    ShowText(IDC_PANEL_FREE_RECORDS, L"wolnych rekordów " + std::to_wstring(s.freeRecords));
     std::wstring totals;
     for (std::size_t index = 0; index < device::kRateLetterCount; ++index) {
         const int i = static_cast<int>(index);
@@ -358,65 +314,40 @@ void CPrinterPanel::ShowState() {
         const std::wstring total = i < s.rateCount ? s.totals[index] : L"";
         totals += left + std::wstring(left.size() + total.size() < 22 ? 22 - left.size() - total.size() : 1, L' ') + total + L"\r\n";
     }
-    SetText(item(panel::kTotals), totals);
-    SetText(item(panel::kLastAnswer), s.lastAnswer);
+    ShowText(IDC_PANEL_TOTALS, totals);
+    ShowText(IDC_PANEL_LAST_ANSWER, s.lastAnswer);
     const Configuration& c = s.config;
-    ::CheckDlgButton(m_hwnd, panel::kPaperOut, c.faultPaperOut ? BST_CHECKED : BST_UNCHECKED);
-    ::CheckDlgButton(m_hwnd, panel::kCoverOpen, c.faultCoverOpen ? BST_CHECKED : BST_UNCHECKED);
-    ::CheckDlgButton(m_hwnd, panel::kNoAnswer, c.faultNoAnswer ? BST_CHECKED : BST_UNCHECKED);
-    if (::GetFocus() != item(panel::kDelay)) SetText(item(panel::kDelay), std::to_wstring(c.lineDelayMs));
+    ::CheckDlgButton(Hwnd(), IDC_PANEL_PAPER_OUT, c.faultPaperOut ? BST_CHECKED : BST_UNCHECKED);
+    ::CheckDlgButton(Hwnd(), IDC_PANEL_COVER_OPEN, c.faultCoverOpen ? BST_CHECKED : BST_UNCHECKED);
+    ::CheckDlgButton(Hwnd(), IDC_PANEL_NO_ANSWER, c.faultNoAnswer ? BST_CHECKED : BST_UNCHECKED);
+    if (::GetFocus() != Item(IDC_PANEL_DELAY)) ShowText(IDC_PANEL_DELAY, std::to_wstring(c.lineDelayMs));
     std::wstring notices;
     for (const std::wstring& notice : m_checked.empty() ? s.notices : m_checked) notices += notice + L"\r\n";
-    SetText(item(panel::kNotices), notices);
+    ShowText(IDC_PANEL_NOTICES, notices);
     ShowClock();
 }
 
 void CPrinterPanel::ShowClock() {
     const DateTime now = PrinterNow(m_state.clockOffsetSeconds);
-    SetText(::GetDlgItem(m_hwnd, panel::kClock), Widen(now.Text()));
+    ShowText(IDC_PANEL_CLOCK, Widen(now.Text()));
     std::wstring day = L"brak sprzedaży";
     if (!m_state.openDay.empty()) {
         day = m_state.openDay;
         if (Widen(now.DateText()) != m_state.openDay) day += L" - wymagany raport dobowy";
     }
-    SetText(::GetDlgItem(m_hwnd, panel::kOpenDay), day);
+    ShowText(IDC_PANEL_OPEN_DAY, day);
 }
 
-void CPrinterPanel::Command(int id) {
-    auto flag = [&](int control) { return ::IsDlgButtonChecked(m_hwnd, control) == BST_CHECKED ? L"1" : L"0"; };
-    switch (id) {
-        case panel::kPaperOut:
-            return Write(ini::kFaults, ini::kPaperOut, flag(id));
-        case panel::kCoverOpen:
-            return Write(ini::kFaults, ini::kCoverOpen, flag(id));
-        case panel::kNoAnswer:
-            return Write(ini::kFaults, ini::kNoAnswer, flag(id));
-        case panel::kDelaySet: {
-            wchar_t text[32] = L"";
-            ::GetDlgItemTextW(m_hwnd, panel::kDelay, text, 32);
-            return Write(ini::kFaults, ini::kLineDelay, text);
-        }
-        case panel::kClockSet: {
-            SYSTEMTIME date{}, time{}, now{};
-            ::SendDlgItemMessageW(m_hwnd, panel::kClockDate, DTM_GETSYSTEMTIME, 0, reinterpret_cast<LPARAM>(&date));
-            ::SendDlgItemMessageW(m_hwnd, panel::kClockTime, DTM_GETSYSTEMTIME, 0, reinterpret_cast<LPARAM>(&time));
-            date.wHour = time.wHour;
-            date.wMinute = time.wMinute;
-            date.wSecond = time.wSecond;
-            date.wMilliseconds = 0;
-            ::GetLocalTime(&now);
-            now.wMilliseconds = 0;   // the printer's clock counts whole seconds: else it would show a second less
-            FILETIME wanted{}, current{};
-            ::SystemTimeToFileTime(&date, &wanted);
-            ::SystemTimeToFileTime(&now, &current);
-            const auto ticks = [](const FILETIME& f) { return (static_cast<long long>(f.dwHighDateTime) << 32) | f.dwLowDateTime; };
-            return Write(ini::kPrinter, ini::kClockOffset, std::to_wstring((ticks(wanted) - ticks(current)) / 10'000'000));
-        }
-        case panel::kClockReset:
-            return Write(ini::kPrinter, ini::kClockOffset, L"0");
-        default:
-            return;
-    }
+// Set only when it changed: a static redraws at every text it is given, and the state comes often.
+void CPrinterPanel::ShowText(int id, const std::wstring& text) const {
+    wchar_t shown[64] = L"";
+    const HWND item = Item(id);
+    ::GetWindowTextW(item, shown, 64);
+    if (shown != text || text.size() >= 63) ::SetWindowTextW(item, text.c_str());
+}
+
+const wchar_t* CPrinterPanel::Checked(int id) const {
+    return ::IsDlgButtonChecked(Hwnd(), id) == BST_CHECKED ? L"1" : L"0";
 }
 
 void CPrinterPanel::Write(const wchar_t* section, const wchar_t* key, const std::wstring& value) {

@@ -15,26 +15,41 @@ constexpr UINT_PTR kBarTimer = 0xB0;   // on the list, beside the list's own tim
 
 CRollView::CRollView() : m_barPacer(kBarTimer, kBarStepMs) {}
 
-void CRollView::Create(HWND parent, int listId, int barId, RECT frame, HFONT font, int lineHeight) {
-    m_frame = frame;
+void CRollView::Attach(HWND list, HWND bar) {
+    m_list = list;
+    m_bar = bar;
+    const HWND parent = ::GetParent(list);
+    RECT listPlace{}, barPlace{};
+    ::GetWindowRect(list, &listPlace);
+    ::GetWindowRect(bar, &barPlace);
+    ::UnionRect(&m_frame, &listPlace, &barPlace);
+    ::MapWindowPoints(nullptr, parent, reinterpret_cast<POINT*>(&m_frame), 2);
     const int edge = ::GetSystemMetrics(SM_CXEDGE);
     const int barWidth = ::GetSystemMetrics(SM_CXVSCROLL);
-    const RECT inside{frame.left + edge, frame.top + edge, frame.right - edge, frame.bottom - edge};
-    const HINSTANCE instance = reinterpret_cast<HINSTANCE>(::GetWindowLongPtrW(parent, GWLP_HINSTANCE));
-    m_list = ::CreateWindowExW(0, WC_LISTBOXW, L"", WS_CHILD | WS_VISIBLE | LBS_NOINTEGRALHEIGHT | LBS_NOSEL, inside.left,
-                               inside.top, inside.right - inside.left - barWidth, inside.bottom - inside.top, parent,
-                               reinterpret_cast<HMENU>(static_cast<INT_PTR>(listId)), instance, nullptr);
-    m_bar = ::CreateWindowExW(0, WC_SCROLLBARW, L"", WS_CHILD | WS_VISIBLE | SBS_VERT, inside.right - barWidth, inside.top,
-                              barWidth, inside.bottom - inside.top, parent, reinterpret_cast<HMENU>(static_cast<INT_PTR>(barId)),
-                              instance, nullptr);
-    ::SendMessageW(m_list, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
-    m_linesShown = std::max<int>(1, static_cast<int>(inside.bottom - inside.top) / std::max(1, lineHeight));
+    const RECT inside{m_frame.left + edge, m_frame.top + edge, m_frame.right - edge, m_frame.bottom - edge};
+    ::MoveWindow(m_list, inside.left, inside.top, inside.right - inside.left - barWidth, inside.bottom - inside.top, FALSE);
+    ::MoveWindow(m_bar, inside.right - barWidth, inside.top, barWidth, inside.bottom - inside.top, FALSE);
     // Subclassed by hand: the common controls' subclassing looks its data up in a window property
     // at every message, which under Wine asks the wineserver, and while a busy printer keeps the
     // wineserver busy each line added to the roll then cost some 100 us.
     ::SetWindowLongPtrW(m_list, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
     m_listProcedure = reinterpret_cast<WNDPROC>(
         ::SetWindowLongPtrW(m_list, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&CRollView::ListProcedure)));
+    ShowPosition();
+}
+
+int CRollView::TextWidth() const {
+    RECT client{};
+    ::GetClientRect(m_list, &client);
+    return static_cast<int>(client.right) - 2;   // a list draws its lines a pixel in from either side
+}
+
+void CRollView::SetFont(HFONT font) {
+    ::SendMessageW(m_list, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
+    RECT client{};
+    ::GetClientRect(m_list, &client);
+    const auto lineHeight = static_cast<int>(::SendMessageW(m_list, LB_GETITEMHEIGHT, 0, 0));
+    m_linesShown = std::max<int>(1, static_cast<int>(client.bottom) / std::max(1, lineHeight));
     ShowPosition();
 }
 

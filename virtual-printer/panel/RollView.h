@@ -13,8 +13,12 @@
 class CRollView {
 public:
     CRollView();
-    // Makes the list (`listId`) and its bar (`barId`) inside `frame` of `parent`; `lineHeight` is the font's.
-    void Create(HWND parent, int listId, int barId, RECT frame, HFONT font, int lineHeight);
+    // Takes the list and its bar from the dialog: together they mark the roll's place, where the
+    // bar gets the system's width beside the list.
+    void Attach(HWND list, HWND bar);
+    // The width the lines have, in pixels.
+    int TextWidth() const;
+    void SetFont(HFONT font);
     // The sunken edge around list and bar, for the parent's paint.
     RECT Frame() const { return m_frame; }
 

@@ -3,21 +3,12 @@
 
 #include <string>
 
+#include "panel/PanelIds.h"
 #include "resources/resource.h"
+#include "support/TextFit.h"
 #include "support/VirtualPrinterFixture.h"
 
 namespace {
-
-// The panel's controls (its ids are the virtual printer's; the program knows nothing of them).
-constexpr int kRoll = 100;
-constexpr int kPaperOut = 101;
-constexpr int kClockDate = 106;
-constexpr int kClockTime = 107;
-constexpr int kClockSet = 108;
-constexpr int kRollBar = 110;
-constexpr int kClock = 120;
-constexpr int kLastAnswer = 126;
-constexpr int kNotices = 127;
 
 template <class Condition>
 bool WaitFor(Condition condition) {
@@ -57,7 +48,7 @@ protected:
 
     // Waits until the panel's roll holds `text` on a line of its own.
     bool RollShows(HWND panel, const std::wstring& text) {
-        const HWND roll = ::GetDlgItem(panel, kRoll);
+        const HWND roll = ::GetDlgItem(panel, IDC_PANEL_ROLL);
         return WaitFor([&] {
             for (LRESULT i = 0; i < Lines(roll); ++i) {
                 wchar_t line[64] = L"";
@@ -77,16 +68,16 @@ TEST_F(PrinterPanelTest, PaperOutInThePanelFailsTheNextStartWithThePrintersCodeA
     const HWND start = Open(IDM_TRANSACTION_START);
     ASSERT_NE(start, nullptr);
 
-    ::SendMessageW(::GetDlgItem(panel, kPaperOut), BM_CLICK, 0, 0);
+    ::SendMessageW(::GetDlgItem(panel, IDC_PANEL_PAPER_OUT), BM_CLICK, 0, 0);
     Click(start, IDC_LBTRSHDR_SEND);
     EXPECT_EQ(Results("LBTRSHDR"), std::vector<int>{-8});
     ASSERT_EQ(ErrorReports().size(), 1u);
     EXPECT_EQ(ErrorReports()[0].rfind("LBTRSHDR ! ", 0), 0u);
     // The panel shows the answer as the printer gave it, its text included.
-    WaitFor([&] { return PanelText(panel, kLastAnswer).find(L"-8") != std::wstring::npos; });
-    EXPECT_EQ(PanelText(panel, kLastAnswer), L"LBTRSHDR: -8 Brak papieru");
+    WaitFor([&] { return PanelText(panel, IDC_PANEL_LAST_ANSWER).find(L"-8") != std::wstring::npos; });
+    EXPECT_EQ(PanelText(panel, IDC_PANEL_LAST_ANSWER), L"LBTRSHDR: -8 Brak papieru");
 
-    ::SendMessageW(::GetDlgItem(panel, kPaperOut), BM_CLICK, 0, 0);
+    ::SendMessageW(::GetDlgItem(panel, IDC_PANEL_PAPER_OUT), BM_CLICK, 0, 0);
     Click(start, IDC_LBTRSHDR_SEND);
     EXPECT_EQ(Results("LBTRSHDR"), (std::vector<int>{-8, 0}));
     EXPECT_EQ(ErrorReports().size(), 1u);
@@ -103,8 +94,8 @@ TEST_F(PrinterPanelTest, ALinePrintedBySaleAppearsInTheRoll) {
 TEST_F(PrinterPanelTest, TheRollFollowsThePrintingUntilTheReaderScrollsBackAndItsBarFollowsTheRoll) {
     const HWND panel = Panel();
     ASSERT_NE(panel, nullptr);
-    const HWND roll = ::GetDlgItem(panel, kRoll);
-    const HWND bar = ::GetDlgItem(panel, kRollBar);
+    const HWND roll = ::GetDlgItem(panel, IDC_PANEL_ROLL);
+    const HWND bar = ::GetDlgItem(panel, IDC_PANEL_ROLL_BAR);
     ASSERT_NE(bar, nullptr);
     StartReceiptWithDefaultLine();
     const HWND line = Open(IDM_TRANSACTION_LINE);
@@ -154,7 +145,7 @@ TEST_F(PrinterPanelTest, ThePanelStandsBesideTheProgramAndTheTransactionEndLeave
     const RECT dialog = WindowRect(end);
     EXPECT_EQ(dialog.left, client.x);
     EXPECT_EQ(dialog.top, client.y);   // below the menu bar, not over it
-    EXPECT_FALSE(Overlap(dialog, WindowRect(::GetDlgItem(panel, kRoll))));
+    EXPECT_FALSE(Overlap(dialog, WindowRect(::GetDlgItem(panel, IDC_PANEL_ROLL))));
 }
 
 // "Ustaw zegar" moves the printer's clock shown at once, and the note names the moment.
@@ -162,12 +153,28 @@ TEST_F(PrinterPanelTest, SettingTheClockShowsTheNewTimeAtOnceAndNamesItInTheNote
     const HWND panel = Panel();
     ASSERT_NE(panel, nullptr);
     SYSTEMTIME wanted{2026, 12, 5, 18, 23, 58, 0, 0};
-    ::SendDlgItemMessageW(panel, kClockDate, DTM_SETSYSTEMTIME, GDT_VALID, reinterpret_cast<LPARAM>(&wanted));
-    ::SendDlgItemMessageW(panel, kClockTime, DTM_SETSYSTEMTIME, GDT_VALID, reinterpret_cast<LPARAM>(&wanted));
-    ::SendMessageW(::GetDlgItem(panel, kClockSet), BM_CLICK, 0, 0);
+    ::SendDlgItemMessageW(panel, IDC_PANEL_CLOCK_DATE, DTM_SETSYSTEMTIME, GDT_VALID, reinterpret_cast<LPARAM>(&wanted));
+    ::SendDlgItemMessageW(panel, IDC_PANEL_CLOCK_TIME, DTM_SETSYSTEMTIME, GDT_VALID, reinterpret_cast<LPARAM>(&wanted));
+    ::SendMessageW(::GetDlgItem(panel, IDC_PANEL_CLOCK_SET), BM_CLICK, 0, 0);
 
     // The second may tick between the click and the reading.
-    const std::wstring clock = PanelText(panel, kClock);
+    const std::wstring clock = PanelText(panel, IDC_PANEL_CLOCK);
     EXPECT_TRUE(clock == L"2026-12-18 23:58:00" || clock == L"2026-12-18 23:58:01") << clock;
-    EXPECT_EQ(PanelText(panel, kNotices), L"zegar ustawiony na 2026-12-18 23:58:00\r\n");
+    EXPECT_EQ(PanelText(panel, IDC_PANEL_NOTICES), L"zegar ustawiony na 2026-12-18 23:58:00\r\n");
+}
+
+// Every label, switch and button holds its text, and so does each state's text as a sale shows
+// it, the totals' lines included, at the DPI the suite runs at: ctest runs this one at 144 and
+// 192 DPI as well (tests/virtual-printer/CMakeLists.txt).
+class PrinterPanelTextFit : public PrinterPanelTest {};
+
+TEST_F(PrinterPanelTextFit, EveryTextHoldsInItsControl) {
+    const HWND panel = Panel();
+    ASSERT_NE(panel, nullptr);
+    StartReceiptWithDefaultLine();
+    ASSERT_TRUE(WaitFor([&] { return PanelText(panel, IDC_PANEL_LAST_ANSWER) == L"LBTRSLN: 0 OK"; }));
+    ASSERT_TRUE(WaitFor([&] { return PanelText(panel, IDC_PANEL_RECEIPT) == L"otwarty, pozycji 1, razem 12.00"; }));
+    for (const CutText& cut : CutTexts(panel))
+        ADD_FAILURE() << "control " << cut.control << " \"" << cut.text << "\": needs " << cut.needed
+                      << " px, has " << cut.width;
 }
