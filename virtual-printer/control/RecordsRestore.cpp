@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 
+#include "device/CenturyYear.h"
 #include "device/DeviceRecords.h"
 #include "device/RateLetters.h"
 #include "values/Widen.h"
@@ -56,12 +57,13 @@ Refusal ReadTexts(const VpFiscalRecord& in, std::size_t index, FiscalRecord& out
 
 Refusal ReadRecord(const VpFiscalRecord& in, std::uint8_t kind, std::size_t index, FiscalRecord& out) {
     if (kind != kDailyReport && kind != kRateChange && kind != kRamClear && kind != kSalesAfterRamClear) {
-        return Bad(index, L"kind " + std::to_wstring(kind) + L": expected 10, 11, 12 or 13");
+        return Bad(index, L"kind " + std::to_wstring(kind) + L": expected " + std::to_wstring(kDailyReport) + L", " + std::to_wstring(kRateChange) +
+                              L", " + std::to_wstring(kRamClear) + L" or " + std::to_wstring(kSalesAfterRamClear));
     }
     out.kind = kind;
     out.when = DateTime{in.year, in.month, in.day, in.hour, in.minute, in.second};
-    if (in.year < 1950 || in.year > 2049 || !IsValidDate(in.year, in.month, in.day) || !IsValidTime(in.hour, in.minute, in.second)) {
-        return Bad(index, L"\"" + Widen(out.when.Text()) + L"\" is not a moment from 1950 to 2049");
+    if (!IsCenturyYear(in.year) || !IsValidDate(in.year, in.month, in.day) || !IsValidTime(in.hour, in.minute, in.second)) {
+        return Bad(index, L"\"" + Widen(out.when.Text()) + L"\" is not a moment from " + CenturyYears());
     }
     if (kind == kDailyReport) {
         if (in.receiptsOrReason < 0 || in.cancellationsOrClearNumber < 0 || in.databaseChanges < 0) return Bad(index, L"a count below zero");
