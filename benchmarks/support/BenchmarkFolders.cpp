@@ -16,7 +16,9 @@ std::string EnterRunFolder(int argc, char** argv, const char* prefix) {
     } else {
         char temp[MAX_PATH] = "";
         ::GetTempPathA(MAX_PATH, temp);
-        folder = std::string(temp) + prefix + std::to_string(::GetCurrentProcessId());
+        // Wine hands out the same process ids run after run: the moment keeps a run from
+        // starting in the printer an earlier one left (whose clock may be ahead).
+        folder = std::string(temp) + prefix + std::to_string(::GetCurrentProcessId()) + "-" + std::to_string(::GetTickCount64());
     }
     ::CreateDirectoryA(folder.c_str(), nullptr);
     ::SetEnvironmentVariableA("BRIVANT_VP_HOME", folder.c_str());
