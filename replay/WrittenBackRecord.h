@@ -16,18 +16,12 @@ public:
     // False when a field is missing or not of its kind.
     template <class R>
     bool Fill(const JsonNode& recorded, R& record) {
-        m_object = &recorded;
-        m_ok = recorded.Is(JsonNode::Kind::kObject);
-        if (m_ok) device::Visit(record, *this);
-        return m_ok;
+        return Walk(recorded, [&] { device::Visit(record, *this); });
     }
     // A record whose fields depend on the kind the library reported beside it.
     template <class R>
     bool Fill(const JsonNode& recorded, std::uint8_t kind, R& record) {
-        m_object = &recorded;
-        m_ok = recorded.Is(JsonNode::Kind::kObject);
-        if (m_ok) device::Visit(record, kind, *this);
-        return m_ok;
+        return Walk(recorded, [&] { device::Visit(record, kind, *this); });
     }
 
     // The visitor's side.
@@ -54,6 +48,13 @@ public:
     }
 
 private:
+    template <class Visit>
+    bool Walk(const JsonNode& recorded, Visit visit) {
+        m_object = &recorded;
+        m_ok = recorded.Is(JsonNode::Kind::kObject);
+        if (m_ok) visit();
+        return m_ok;
+    }
     const JsonNode* Member(std::string_view name);
     std::int64_t Whole(std::string_view name, std::int64_t low, std::int64_t high);
 

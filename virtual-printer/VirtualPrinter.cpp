@@ -499,12 +499,7 @@ Refusal CVirtualPrinter::RestoreStatus(const VpLongStatus& status, const VpFisca
     TakeIniChanges();
     RestoredPrinter restored;
     if (Refusal refusal = RestoreFromStatus(status, summary, header, m_register.State(), m_register.Now(), restored)) return refusal;
-    if (Refusal refusal = m_register.Replace(std::move(restored.state), std::move(restored.records))) {
-        return {VP_E_FILE, L"the printer's files in " + m_home + L" cannot be written"};
-    }
-    m_reader.Rewind();
-    Publish({}, 0);
-    return {};
+    return Become(std::move(restored));
 }
 
 Refusal CVirtualPrinter::RestoreFiscalRecords(std::span<const VpFiscalRecord> records, std::span<const std::uint8_t> kinds) {
@@ -512,6 +507,10 @@ Refusal CVirtualPrinter::RestoreFiscalRecords(std::span<const VpFiscalRecord> re
     if (Refusal woke = Wake()) return woke;
     RestoredPrinter restored;
     if (Refusal refusal = RestoreFromRecords(records, kinds, m_register.State(), m_register.Records(), restored)) return refusal;
+    return Become(std::move(restored));
+}
+
+Refusal CVirtualPrinter::Become(RestoredPrinter restored) {
     if (Refusal refusal = m_register.Replace(std::move(restored.state), std::move(restored.records))) {
         return {VP_E_FILE, L"the printer's files in " + m_home + L" cannot be written"};
     }

@@ -15,6 +15,8 @@
 #include "panel/PanelFeed.h"
 #include "include/BrivantPrinterControl.h"
 
+struct RestoredPrinter;
+
 // The virtual fiscal printer behind the exports. Each command comes decoded; the printer sends
 // it over its link, lets the cash register decide and change its state, and prints the result.
 class CVirtualPrinter {
@@ -80,6 +82,8 @@ private:
     // Moves the clock, or says why not; `detail` in the words of the ini's notices or of the interface.
     Refusal MoveClock(std::int64_t offsetSeconds);
     void Publish(std::string_view name, int result);
+    // Puts a restored printer in place of this one, its files written; the caller holds the lock.
+    Refusal Become(RestoredPrinter restored);
     StatusFlags Flags() const;
 
     std::recursive_mutex m_mutex;

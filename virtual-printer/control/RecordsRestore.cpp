@@ -4,9 +4,9 @@
 #include <optional>
 #include <string>
 
+#include "control/RefusalTexts.h"
 #include "device/CenturyYear.h"
 #include "device/DeviceRecords.h"
-#include "device/RateLetters.h"
 #include "values/Widen.h"
 
 // The interface's record is the device library's, byte for byte.
@@ -14,8 +14,6 @@ static_assert(sizeof(VpFiscalRecord) == sizeof(LBFSTRQ27_PARAMS) && offsetof(VpF
 static_assert(offsetof(VpFiscalRecord, receiptsOrReason) == offsetof(LBFSTRQ27_PARAMS, receipts));
 
 namespace {
-
-std::wstring Letter(std::size_t letter) { return std::wstring(1, static_cast<wchar_t>(device::kRateLetters[letter])); }
 
 std::wstring Where(std::size_t index) { return L"record " + std::to_wstring(index + 1); }
 
@@ -34,11 +32,10 @@ std::optional<std::string> Amount(const char* text) {
 
 // A rate as the printer keeps it: "23.00", "ZW" or "--".
 std::optional<std::string> Rate(const char* text) {
-    if (text == nullptr) return std::nullopt;
-    if (std::string_view(text) == "ZW" || std::string_view(text) == "--") return std::string(text);
-    const auto percent = CDecimal::Parse(text, 2);
-    if (!percent || CDecimal::FromUnits(100) < *percent) return std::nullopt;
-    return percent->Format(2);
+    if (text != nullptr && std::string_view(text) == "--") return std::string(text);
+    const std::optional<VatRate> rate = RateOfText(text);
+    if (!rate) return std::nullopt;
+    return RateText(*rate);
 }
 
 Refusal ReadTexts(const VpFiscalRecord& in, std::size_t index, FiscalRecord& out) {
@@ -46,8 +43,7 @@ Refusal ReadTexts(const VpFiscalRecord& in, std::size_t index, FiscalRecord& out
     for (std::size_t letter = 0; letter < out.texts.size(); ++letter) {
         const auto text = rates ? Rate(in.texts[letter]) : Amount(in.texts[letter]);
         if (!text) {
-            return Bad(index, std::wstring(rates ? L"rate " : L"totalizer ") + Letter(letter) + L" " +
-                                  (in.texts[letter] ? L"\"" + Widen(in.texts[letter]) + L"\"" : L"null") +
+            return Bad(index, LetterName(rates ? "rate" : "totalizer", letter) + L" " + Quoted(in.texts[letter]) +
                                   (rates ? L": expected a rate such as \"23.00\", \"ZW\" or \"--\"" : L": expected an amount"));
         }
         out.texts[letter] = *text;
@@ -118,7 +114,7 @@ Refusal RestoreFromRecords(std::span<const VpFiscalRecord> records, std::span<co
     if (lastRates != read.rend()) {
         for (int letter = 0; letter < kRateLetters; ++letter) {
             if (lastRates->texts[static_cast<std::size_t>(letter)] != RateText(current, letter)) {
-                return contradiction(L"the last change of rates sets " + Letter(static_cast<std::size_t>(letter)) + L" to \"" +
+                return contradiction(LetterName("the last change of rates sets", static_cast<std::size_t>(letter)) + L" to \"" +
                                      Widen(lastRates->texts[static_cast<std::size_t>(letter)]) + L"\", the status's rate is \"" +
                                      Widen(RateText(current, letter)) + L"\"");
             }

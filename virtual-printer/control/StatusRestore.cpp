@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 
+#include "control/RefusalTexts.h"
 #include "device/CenturyYear.h"
 #include "device/DeviceRecords.h"
 #include "values/Widen.h"
@@ -23,12 +24,6 @@ constexpr int kRamClearReason = 1;
 Refusal Bad(const std::wstring& text) { return {VP_E_BAD_STATUS, text}; }
 Refusal Contradiction(const std::wstring& text) { return {VP_E_STATUS_CONTRADICTS, text}; }
 
-std::wstring Quoted(const char* text) { return text ? L"\"" + Widen(text) + L"\"" : L"null"; }
-
-std::wstring LetterName(const char* field, std::size_t letter) {
-    return Widen(field) + L" " + static_cast<wchar_t>(device::kRateLetters[letter]);
-}
-
 Refusal ReadRates(const VpLongStatus& status, PrinterState& state) {
     state.rateCount = 0;
     state.rates = {};
@@ -39,13 +34,9 @@ Refusal ReadRates(const VpLongStatus& status, PrinterState& state) {
         if (state.rateCount != static_cast<int>(i)) {
             return Contradiction(LetterName("rateText", i) + L" is in use after a letter that is not (\"--\")");
         }
-        if (std::strcmp(text, "ZW") == 0) {
-            state.rates[i].exempt = true;
-        } else if (const auto percent = CDecimal::Parse(text, 2); percent && *percent <= CDecimal::FromUnits(100)) {
-            state.rates[i].percent = *percent;
-        } else {
-            return Bad(LetterName("rateText", i) + L" " + Quoted(text) + L": expected a rate such as \"23.00\", \"ZW\" or \"--\"");
-        }
+        const std::optional<VatRate> rate = RateOfText(text);
+        if (!rate) return Bad(LetterName("rateText", i) + L" " + Quoted(text) + L": expected a rate such as \"23.00\", \"ZW\" or \"--\"");
+        state.rates[i] = *rate;
         ++state.rateCount;
     }
     if (state.rateCount == 0) return Contradiction(L"rateText: no letter is in use");

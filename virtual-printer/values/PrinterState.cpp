@@ -3,6 +3,7 @@
 #include <windows.h>
 
 #include <cstdio>
+#include <string_view>
 
 #include "device/Cp1250.h"
 
@@ -38,8 +39,22 @@ PrinterState FreshPrinterState(const DateTime& now) {
 
 std::string RateText(const PrinterState& state, int letter) {
     if (letter >= state.rateCount) return "--";
-    const VatRate& rate = state.rates[static_cast<std::size_t>(letter)];
-    return rate.exempt ? "ZW" : rate.percent.Format(2);
+    return RateText(state.rates[static_cast<std::size_t>(letter)]);
+}
+
+std::string RateText(const VatRate& rate) { return rate.exempt ? "ZW" : rate.percent.Format(2); }
+
+std::optional<VatRate> RateOfText(const char* text) {
+    VatRate rate;
+    if (text == nullptr || std::string_view(text) == "--") return std::nullopt;
+    if (std::string_view(text) == "ZW") {
+        rate.exempt = true;
+        return rate;
+    }
+    const auto percent = CDecimal::Parse(text, 2);
+    if (!percent || CDecimal::FromUnits(100) < *percent) return std::nullopt;
+    rate.percent = *percent;
+    return rate;
 }
 
 void ApplyRateTexts(const std::array<std::string, kRateLetters>& texts, PrinterState& state) {

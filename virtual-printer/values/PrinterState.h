@@ -77,5 +77,9 @@ struct PrinterState {
 PrinterState FreshPrinterState(const DateTime& now);
 // "23.00", "ZW", or "--" for a letter not in use.
 std::string RateText(const PrinterState& state, int letter);
+std::string RateText(const VatRate& rate);   // "23.00" or "ZW"
+// A letter's rate as a status or a change of rates writes it: "ZW", or a percent up to 100;
+// nothing for "--" (not in use) or for a text that is no rate.
+std::optional<VatRate> RateOfText(const char* text);
 // Takes the rates of a rate change record back into the state.
 void ApplyRateTexts(const std::array<std::string, kRateLetters>& texts, PrinterState& state);
